@@ -1,0 +1,20 @@
+#pragma once
+// Facts about the device, overridable from the command line for desktop trials.
+#include <QSize>
+#include <QString>
+
+namespace platform {
+
+class Device {
+ public:
+  static QSize resolution();          // as the device reports it (may be portrait)
+  static QString runtimeVersionText();  // begins with a platform code, e.g. "LNX 32,0,0"
+  static QString language();          // e.g. "en", "fr", "de-CH"
+  static QString applicationVersion(); // from the build's package descriptor
+  static void overrideResolution(const QSize& size);
+  static void overrideRuntimeVersionText(const QString& text);
+  static void overrideLanguage(const QString& code);
+  static void reset();  // drop overrides (tests)
+};
+
+}  // namespace platform

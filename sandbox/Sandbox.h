@@ -1,0 +1,66 @@
+#pragma once
+// The local stand-in for the game's three remote endpoints: the game API under
+// "/V1", the plain web host, and the fight server. One process, one event loop,
+// state in one SQLite file.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QList>
+#include <QPair>
+#include <memory>
+
+namespace sandbox {
+
+struct Options {
+  quint16 apiPort = 8081;     // 0: pick a free port (tests)
+  quint16 webPort = 8080;
+  quint16 fightPort = 8082;
+  QString databaseFile;       // empty: an in-memory database
+  quint32 seed = 1;
+  QString listenAddress = "127.0.0.1";
+};
+
+// One request as the sandbox received it.
+struct RecordedRequest {
+  QString endpoint;   // "api", "web"
+  QString method;     // GET, POST, PUT, DELETE
+  QString path;       // path and query as sent, e.g. "/V1/users/?id=me"
+  QList<QPair<QByteArray, QByteArray>> headers;  // in the order received
+  QByteArray body;
+};
+
+class Sandbox : public QObject {
+  Q_OBJECT
+ public:
+  explicit Sandbox(const Options& options, QObject* parent = nullptr);
+  ~Sandbox() override;
+
+  bool start();          // listens on all three ports; false with errorText() when it cannot
+  void stop();           // closes the three listeners (connections drop)
+  QString errorText() const;
+  quint16 apiPort() const;
+  quint16 webPort() const;
+  quint16 fightPort() const;
+
+  // Creates an account with a character for a device identity (as character
+  // creation would); returns its user id. Existing identity: returns its id.
+  qint64 createAccount(const QString& identity, const QString& pseudo);
+  // Starts a game against the computer for a user; returns the game id.
+  qint64 startComputerGame(qint64 userId);
+
+  // Every request received since start or the last clear, oldest first.
+  QList<RecordedRequest> recordedRequests() const;
+  // Every fight command received ("players", "useitem/I12/I40", ...), oldest first.
+  QStringList recordedCommands() const;
+  void clearRecords();
+
+  // Test knobs.
+  void setCatalogueRelease(const QString& releasedb);  // the welcome reply's releasedb
+  void setServerRelease(const QString& release);        // the welcome reply's release
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> d;
+};
+
+}  // namespace sandbox
