@@ -1,0 +1,41 @@
+#pragma once
+// Every design-time picture of the game, drawn by code in one style.
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace art {
+
+// Palette (DESIGN.md "Look").
+inline const QColor kInk{0x14, 0x1c, 0x33};       // background ink blue
+inline const QColor kInkDeep{0x0a, 0x0f, 0x1e};
+inline const QColor kParchment{0xf1, 0xe3, 0xc0};
+inline const QColor kGold{0xff, 0xdd, 0x00};      // 16768768 is 0xFFDD00
+inline const QColor kGoldDark{0xa8, 0x86, 0x2a};
+inline const QColor kTextDark{0x2a, 0x1e, 0x10};
+
+// The face that stands for "Copper" (EB Garamond, else DejaVu Serif).
+QString copperFamily();
+QFont copper(int pixelSize, bool bold = false);
+
+// A named design-time picture at the given size (the art's own size when empty).
+// Names: "gear2", "Transgrey", "Transgreen", "Transred", "Scbt", "ExitBtn", "DialogBck", "OptionBck",
+// "Persobck", "heartplus", "heartminus", "consplus", "consminus", "intplus", "intminus", "wizplus",
+// "strplus", "strminus", "dexplus", "dexminus", "actionplus", "actionminus", "timeplus", "timeminus",
+// "bcard" (card back), "turnmarker", "greenl", "bluel", "dotgreen", "dotred", "dotgrey", "logo",
+// and every name the layouts use. Unknown names give a visible placeholder-free neutral frame.
+QPixmap picture(const QString& name, QSizeF size = {});
+QSizeF naturalSize(const QString& name);
+
+// Backgrounds and panels used by the screen builder.
+void paintScreenBackground(QPainter& p, const QRectF& r, const QString& style);  // "ink", "board", "splash"...
+void paintPanel(QPainter& p, const QRectF& r, const QString& style);             // "parchment", "inkpanel", "slot"...
+// The one button of the game: a label on a raised plate that darkens while pressed.
+void paintButton(QPainter& p, const QRectF& r, bool pressed, bool enabled = true);
+void paintProgressTrack(QPainter& p, const QRectF& r);
+
+}  // namespace art

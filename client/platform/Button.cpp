@@ -1,0 +1,37 @@
+#include "Button.h"
+
+#include "art/Art.h"
+
+#include <QPainter>
+
+namespace platform {
+
+Button::Button(const QString& name, QGraphicsItem* parent) : DisplayObject(name, parent) {
+  setSize(QSizeF(200, 60));
+  setAcceptedMouseButtons(Qt::LeftButton);
+}
+
+void Button::setLabel(const QString& label) { label_ = label; update(); }
+void Button::setIcon(const QPixmap& icon) { icon_ = icon; update(); }
+
+void Button::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+  const QRectF r = boundingRect();
+  p->setRenderHint(QPainter::Antialiasing);
+  p->setRenderHint(QPainter::SmoothPixmapTransform);
+  if (!icon_.isNull()) {
+    if (pressed_) p->setOpacity(0.7);
+    p->drawPixmap(r, icon_, QRectF(icon_.rect()));
+    p->setOpacity(1);
+  } else {
+    art::paintButton(*p, r, pressed_);
+  }
+  if (label_.isEmpty()) return;
+  p->setFont(art::copper(fontSize_, true));
+  QRectF tr = r.translated(0, pressed_ ? 2 : 0);
+  p->setPen(QColor(0, 0, 0, 160));
+  p->drawText(tr.translated(1, 1.5), Qt::AlignCenter | Qt::TextWordWrap, label_);
+  p->setPen(pressed_ ? art::kGoldDark : art::kParchment);
+  p->drawText(tr, Qt::AlignCenter | Qt::TextWordWrap, label_);
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+// The game's button: a label on a raised plate that darkens while pressed,
+// or an icon picture. Acts through the press/click handlers of DisplayObject.
+#include "TextField.h"
+
+#include <QPixmap>
+
+namespace platform {
+
+class Button : public DisplayObject {
+  Q_OBJECT
+ public:
+  explicit Button(const QString& name = {}, QGraphicsItem* parent = nullptr);
+  void setLabel(const QString& label);
+  QString label() const { return label_; }
+  void setIcon(const QPixmap& icon);  // icon buttons draw no plate
+  void setFontSize(int size) { fontSize_ = size; update(); }
+  void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+ protected:
+  void pressedChanged(bool pressed) override { pressed_ = pressed; update(); }
+
+ private:
+  QString label_;
+  QPixmap icon_;
+  int fontSize_ = 26;
+  bool pressed_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,112 @@
+#pragma once
+// A display object: a named node of the display tree with press, click, move and
+// release handlers that can be attached and detached one by one.
+#include <QGraphicsObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <map>
+
+namespace platform {
+
+class DisplayObject;
+
+struct PointerEvent {
+  QPointF stagePos;               // in stage (scene) coordinates
+  QPointF localPos;               // in the coordinates of the object under the pointer
+  DisplayObject* target = nullptr;        // the object under the pointer
+  DisplayObject* currentTarget = nullptr; // the object whose handler runs
+};
+
+using PointerHandler = std::function<void(PointerEvent&)>;
+
+class DisplayObject : public QGraphicsObject {
+  Q_OBJECT
+  Q_PROPERTY(qreal scaleX READ scaleX WRITE setScaleX)
+  Q_PROPERTY(qreal scaleY READ scaleY WRITE setScaleY)
+ public:
+  explicit DisplayObject(const QString& name = {}, QGraphicsItem* parent = nullptr);
+  ~DisplayObject() override;
+
+  QString name() const { return name_; }
+  void setName(const QString& name) { name_ = name; }
+
+  // Direct children in drawing order (first drawn first).
+  QList<DisplayObject*> children() const;
+  int numChildren() const { return children().size(); }
+  // The first child with that name; searches the whole subtree, nearest first.
+  DisplayObject* child(const QString& name) const;
+  template <class T> T* childAs(const QString& name) const { return dynamic_cast<T*>(child(name)); }
+  // Adds on top of the drawing order (re-parents when it had another parent).
+  void addChild(DisplayObject* child);
+  void addChildAt(DisplayObject* child, int index);
+  // Takes the child out of this object; the caller owns it afterwards (or deletes it).
+  void removeChild(DisplayObject* child);
+  bool hasChild(const DisplayObject* child) const;
+  int childIndex(const DisplayObject* child) const;
+  void setChildIndex(DisplayObject* child, int index);
+  void bringToFront();  // last in its parent's drawing order
+  // Deletes every child.
+  void removeAllChildren();
+  DisplayObject* parentObject() const;
+
+  // Explicit size; when unset, the bounds of the children.
+  void setSize(const QSizeF& size);
+  bool hasExplicitSize() const { return explicitSize_.isValid(); }
+  qreal width() const;   // in the parent's units (includes this object's scale)
+  qreal height() const;
+  QSizeF ownSize() const;  // unscaled
+  void setWidth(qreal w);  // changes the explicit size
+
+  qreal scaleX() const { return sx_; }
+  qreal scaleY() const { return sy_; }
+  void setScaleX(qreal s);
+  void setScaleY(qreal s);
+  void setScaleXY(qreal sx, qreal sy);
+
+  // Visible together with every parent up to the stage.
+  bool isShown() const;
+  // Centre in stage coordinates.
+  QPointF stageCentre() const;
+  QPointF stagePos() const { return scenePos(); }
+
+  void setBitmapCached(bool cached);
+
+  // Handlers. Press = pointer down. Returns a handle for removal.
+  int addPressHandler(PointerHandler h);
+  int addClickHandler(PointerHandler h);
+  int addMoveHandler(PointerHandler h);     // while this object holds the pointer
+  int addReleaseHandler(PointerHandler h);
+  void removeHandler(int handle);
+  void clearPressHandlers();
+  void clearClickHandlers();
+  void clearAllHandlers();
+  bool hasPressHandlers() const;
+  // Let presses fall through to what lies below (the object and its subtree).
+  void setPointerTransparent(bool transparent);
+
+  QRectF boundingRect() const override;
+  void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+
+ protected:
+  void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
+  void mouseMoveEvent(QGraphicsSceneMouseEvent* e) override;
+  void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
+  // Pressed look for buttons.
+  virtual void pressedChanged(bool) {}
+
+ private:
+  enum class Kind { Press, Click, Move, Release };
+  struct Entry { Kind kind; PointerHandler fn; };
+  void applyTransform();
+  void bubble(Kind kind, QGraphicsSceneMouseEvent* e, DisplayObject* target);
+  bool hasHandlers(Kind kind) const;
+
+  QString name_;
+  QSizeF explicitSize_;
+  qreal sx_ = 1, sy_ = 1;
+  std::map<int, Entry> handlers_;
+  QPointer<DisplayObject> pressTarget_;
+};
+
+}  // namespace platform
