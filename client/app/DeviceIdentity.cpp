@@ -1,0 +1,76 @@
+#include "DeviceIdentity.h"
+
+#include "Gogogo.h"
+#include "platform/KeyValueStore.h"
+#include "platform/PushService.h"
+#include "platform/ScreenBuilder.h"
+#include "platform/TextField.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+namespace {
+const QString kSymbols = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+}
+
+DeviceIdentity::DeviceIdentity(Gogogo& main) : m(main) {}
+
+QString DeviceIdentity::getUUID() {
+  if (m.store().has("UUID")) return QString::fromUtf8(m.store().value("UUID"));
+  const QString id = generateRandomString(10);
+  m.store().set("UUID", id.toUtf8());
+  m.store().flush();
+  m.oncreate = 1;
+  return id;
+}
+
+QString DeviceIdentity::getYYMMDD(const QDate& date) { return date.toString("yyMMdd"); }
+
+QString DeviceIdentity::generateRandomString(int length, const QDate& today) {
+  QString out = getYYMMDD(today);
+  for (int i = 0; i < length; ++i) out += kSymbols.at(int(QRandomGenerator::global()->bounded(kSymbols.size())));
+  return out;
+}
+
+bool DeviceIdentity::isIdentity(const QString& text) {
+  static const QRegularExpression re("^\\d{2}(0[1-9]|1[0-2])(0[1-9]|[12]\\d|3[01])[A-Z0-9]{10}$");
+  return re.match(text).hasMatch();
+}
+
+QString DeviceIdentity::getOS(int horizontalResolution, const QString& runtime) {
+  if (horizontalResolution == 1024) return "IPAD";
+  if (runtime.contains("IOS")) return "IOS";
+  if (runtime.contains("QNX")) return "BB";
+  if (runtime.contains("AND")) return "ANDROID";
+  if (runtime.contains("MAC")) return "DESKTOP";
+  return "";
+}
+
+void DeviceIdentity::doNotifReg() {
+  platform::PushService& push = m.push();
+  push.configure(true, true);
+  if (!idsHandlerSet_) {
+    push.onIdsAvailable([this](const QString& userId, const QString& token) { onPushIdsAvailable(userId, token); });
+    idsHandlerSet_ = true;
+  }
+  push.setRequiresUserPrivacyConsent(true);
+  m.oknot = push.start(m.settings.pushAppId) ? 1 : 0;
+  addUUID();
+  push.provideUserConsent(true);
+}
+
+void DeviceIdentity::onPushIdsAvailable(const QString& userId, const QString&) {
+  if (m.oknot != 1) return;
+  sendNotifData(userId);
+}
+
+void DeviceIdentity::sendNotifData(const QString& userId) {
+  const QList<QPair<QString, QString>> vars{{"id", "me"}, {"notiftoken", userId}};
+  m.ApiCall("/users/", "PUT", &vars, nullptr, "sendNotifData");
+}
+
+void DeviceIdentity::addUUID() {
+  const QString line = "V" + m.version + " " + m.myLang + " " + QString::number(m.oknot);
+  if (!infoLine_) infoLine_ = m.textMessage(line, 22, 130, 100, 500, 30, m.screen("menub"), 0xFFFFFF);
+  else infoLine_->setText(line);
+}

@@ -1,0 +1,254 @@
+#include "Startup.h"
+
+#include "DeviceIdentity.h"
+#include "Gogogo.h"
+#include "cache/NetClassFactory.h"
+#include "character/MenuHeader.h"
+#include "fight/Fight.h"
+#include "platform/Browser.h"
+#include "platform/FireEffect.h"
+#include "platform/Http.h"
+#include "platform/KeyValueStore.h"
+#include "platform/ScreenBuilder.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "platform/Timers.h"
+#include "text/Trad.h"
+#include "ui/DialogueBox.h"
+
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
+Q_LOGGING_CATEGORY(lcStart, "card.startup", QtWarningMsg)
+
+Startup::Startup(Gogogo& main) : m(main) {}
+
+long long Startup::releaseNumber(const QString& release) {
+  QString digits = release;
+  digits.remove('.');
+  bool ok = false;
+  const long long n = digits.toLongLong(&ok);
+  return ok && !digits.startsWith('-') && !digits.startsWith('+') ? n : 0;
+}
+
+QString Startup::releasedbKey() const { return m.releasedb; }
+
+void Startup::getSession() {
+  // The session id is still unset at launch, hence "null".
+  platform::HttpRequest req;
+  req.url = QUrl(m.webBase() + "/welcome/getinfos?s=null");
+  platform::Http::send(req, [this](const platform::HttpReply& r) { onGetSessionComplete(r.body); },
+                       [this](const QString&) { m.onError("getSession"); });
+}
+
+void Startup::onGetSessionComplete(const QByteArray& body) {
+  auto reply = json::parse(body);
+  if (!reply) return;
+  if (m.sessionid.isEmpty()) m.sessionid = json::text(json::at(*reply, "sessionid"));
+}
+
+void Startup::getWelcome() {
+  m.ApiCall("/welcome/", "GET", nullptr, [this](const QByteArray& b) { onGetWelcomeComplete(b); }, "getWelcome");
+}
+
+void Startup::onGetWelcomeComplete(const QByteArray& body) {
+  auto reply = json::parse(body);
+  if (!reply || !reply->is_object() || !json::has(*reply, "release") || !json::has(*reply, "releasedb")) {
+    stopWithRetry("The game server's welcome could not be read.", "La réponse du serveur est illisible.",
+                  &Startup::getWelcome);
+    return;
+  }
+  if (releaseNumber(json::text(json::at(*reply, "release"))) > releaseNumber(m.release)) {
+    auto* box = new ui::DialogueBox(Trad::t.value(5), Trad::t.value(0),
+                                    [this](platform::PointerEvent&) { openStore(); }, QString(), nullptr,
+                                    false, nullptr, m.stage().root());
+    box->setPos((m.myStageWidth - box->width()) / 2, (m.myStageHeight - box->height()) / 2);
+    box->setZValue(600);
+    m.bd = box;
+    return;
+  }
+  m.releasedb = json::text(json::at(*reply, "releasedb"));
+  getDb();
+}
+
+void Startup::getDb() {
+  m.ApiCall("/items/list/?full=1&lg=" + m.myLang + "&" + m.releasedb, "GET", nullptr,
+            [this](const QByteArray& b) { getDbComplete(b); }, "getDb", 1);
+}
+
+void Startup::getDbComplete(const QByteArray& body) {
+  pendingDb_ = body;
+  if (!m.store().has(storeKey())) {
+    platform::DisplayObject* splash = m.screen("splash");
+    auto* box = new ui::DialogueBox(Trad::t.value(6), Trad::t.value(0),
+                                    [this](platform::PointerEvent&) { doDbComplete(); }, QString(), nullptr,
+                                    false, nullptr, splash);
+    const QSizeF sz = splash->ownSize();
+    // Near the middle: the splash is designed around its centre.
+    box->setPos(sz.width() / 2 + sz.width() / 20 - box->width() / 2,
+                sz.height() / 2 + sz.height() / 20 - box->height() / 2);
+    m.bd = box;
+    return;
+  }
+  auto stored = json::parse(m.store().value(storeKey()));
+  m.bigdb = stored && stored->is_array() ? *stored : Json::array();
+  Login();
+}
+
+void Startup::doDbComplete() {
+  if (m.bd) m.bd->closeMe();
+  if (pendingDb_.isEmpty()) {
+    stopWithRetry("The card catalogue arrived empty.", "Le catalogue des cartes est vide.", &Startup::getDb);
+    return;
+  }
+  auto reply = json::parse(pendingDb_);
+  const Json& items = reply ? json::at(*reply, "items") : Json();
+  if (!reply || !items.is_array() || items.empty() || !items.at(0).is_object()) {
+    stopWithRetry("The card catalogue could not be read.", "Le catalogue des cartes est illisible.", &Startup::getDb);
+    return;
+  }
+  cntdb = int(items.size());
+  totdb = 0;
+  if (!m.store().has(storeKey())) {
+    m.bigdb = items;
+    m.store().set(storeKey(), QByteArray::fromStdString(items.dump()));
+    m.store().flush();
+  } else {
+    auto stored = json::parse(m.store().value(storeKey()));
+    m.bigdb = stored && stored->is_array() ? *stored : items;
+  }
+  sendPreCacheUrl();
+}
+
+void Startup::sendPreCacheUrl() { preCacheUrl(0); }
+
+void Startup::preCacheUrl(int index) {
+  if (index < 0 || index >= int(m.bigdb.size())) return;
+  const Json& item = m.bigdb.at(index);
+  const QString big = m.webBase() + json::text(json::at(item, "pimg")) + "?" + m.releasedb;
+  const QString small = m.webBase() + "/image/itemmin/" + json::text(json::at(item, "id")) + ".jpg?" + m.releasedb;
+  for (const QString& url : {big, small}) {
+    auto loader = cache::NetClassFactory::createLoader();
+    loader->load(url, [this](const QPixmap&) { preCacheUrlComplete(); }, [this] { preCacheUrlComplete(); });
+  }
+}
+
+void Startup::preCacheUrlComplete() {
+  if (platform::DisplayObject* bar = m.ctl("splash.progress")) bar->setWidth(bar->ownSize().width() + 1);
+  ++totdb;
+  if (totdb / 2 == cntdb && totdb % 2 == 0) {
+    Login();
+  } else if (totdb % 2 == 0) {
+    preCacheUrl(totdb / 2);
+  }
+}
+
+void Startup::Login() { onLoginComplete(); }
+
+void Startup::onLoginComplete() {
+  if (!splashRemoved_) {
+    if (platform::Screen* splash = m.screen("splash")) {
+      splash->setVisible(false);
+      if (splash->parentObject()) splash->parentObject()->removeChild(splash);
+    }
+    splashRemoved_ = true;
+  }
+  if (m.oncreate == 1) {
+    m.startCharacterCreation();
+    return;
+  }
+  getBearer();
+}
+
+void Startup::getBearer() {
+  m.ApiCall("/gettoken/" + m.UUID, "GET", nullptr, [this](const QByteArray& b) { onGetBearerComplete(b); },
+            "getBearer");
+}
+
+void Startup::onGetBearerComplete(const QByteArray& body) {
+  auto reply = json::parse(body);
+  const Json& bearer = reply ? json::at(*reply, "bearer") : Json();
+  if (!bearer.is_string() || bearer.get<std::string>().empty()) {
+    stopWithRetry("Sign-in was refused by the game server.", "La connexion a été refusée par le serveur.",
+                  &Startup::getBearer);
+    return;
+  }
+  m.bearer = json::text(bearer);
+  m.api().setBearer(m.bearer);
+  m.ApiCall("/users/?id=me", "GET", nullptr, [this](const QByteArray& b) { enterLogs(b); }, "getUser");
+}
+
+void Startup::enterLogs(const QByteArray& body) {
+  auto reply = json::parse(body);
+  if (!reply || !reply->is_object() || !json::has(*reply, "userid")) {
+    stopWithRetry("Your account could not be read.", "Votre compte est illisible.", &Startup::getBearer);
+    return;
+  }
+  m.welcome->setText(json::text(json::at(*reply, "pseudo")));
+  m.welcome->setVisible(true);
+  m.balance = json::at(*reply, "balance");
+  m.tutodone = json::at(*reply, "tuto");
+  m.userid = json::at(*reply, "userid");
+  showFire();
+  m.identity().doNotifReg();
+  if (m.dochoosephoto == 1) {
+    m.getAvatar();
+  } else if (m.firstfight == 1) {
+    m.startFirstFight();
+  } else {
+    showmenu();
+    m.fight().checkExistGame();
+  }
+}
+
+void Startup::showFire() {
+  platform::FireEffect* fire = m.fire;
+  if (!fire) return;
+  m.stage().topLayer()->addChild(fire);
+  fire->setVisible(true);
+  if (!fireTick_) fireTick_ = platform::FrameTicker::add([fire] { fire->advanceFlames(); });
+  platform::Timers::setTimeout(900, [this] {
+    platform::FrameTicker::remove(fireTick_);
+    fireTick_ = 0;
+  });
+  platform::Timers::setTimeout(1000, [this] {
+    if (m.fire && m.fire->parentObject()) m.fire->parentObject()->removeChild(m.fire);
+    if (m.welcome) m.welcome->setVisible(false);
+  });
+}
+
+void Startup::showmenu() {
+  m.show("menub");
+  m.header().getMyPerso();
+  m.pitemanim = 0;
+  m.fight().checkVL();
+  startAskFightPoll();
+  emit m.menuShown();
+}
+
+void Startup::startAskFightPoll() {
+  platform::Timers::clear(m.my_timedAskFightToMe);
+  m.my_timedAskFightToMe = platform::Timers::setInterval(3000, [this] { m.checkAskFightToMe(); });
+}
+
+void Startup::openStore() { platform::Browser::open(m.storeurl); }
+
+void Startup::doTutoDone() {
+  const QList<QPair<QString, QString>> vars{{"id", "me"}, {"tutodone", "1"}};
+  m.ApiCall("/users/?tuto", "PUT", &vars, nullptr, "doTutoDone");
+}
+
+void Startup::stopWithRetry(const QString& en, const QString& fr, void (Startup::*retry)()) {
+  qCWarning(lcStart) << "start-up stopped:" << en;
+  platform::DisplayObject* parent = m.stage().root();
+  if (m.bd) m.bd->closeMe();
+  auto* box = new ui::DialogueBox(m.myLang == "fr" ? fr : en, m.myLang == "fr" ? "Réessayer" : "Retry",
+                                  [this, retry](platform::PointerEvent&) {
+                                    if (m.bd) m.bd->closeMe();
+                                    (this->*retry)();
+                                  },
+                                  QString(), nullptr, false, nullptr, parent);
+  box->setPos((m.myStageWidth - box->width()) / 2, (m.myStageHeight - box->height()) / 2);
+  box->setZValue(600);
+  m.bd = box;
+}

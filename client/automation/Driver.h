@@ -1,0 +1,35 @@
+#pragma once
+// Drives the client as a player would: finds controls by path, presses them
+// with real pointer events through the view, types, waits and takes shots.
+#include <QString>
+#include <functional>
+
+class Gogogo;
+namespace platform { class DisplayObject; }
+namespace ui { class DialogueBox; }
+
+namespace automation {
+
+class Driver {
+ public:
+  explicit Driver(Gogogo& main);
+
+  // "screen.control", "dialog.text|input|b1|b2", "card:I<dbid>", "mygear", "welcome".
+  platform::DisplayObject* find(const QString& path, QString* why = nullptr) const;
+  ui::DialogueBox* topDialog() const;
+
+  bool press(const QString& path, QString* why = nullptr);
+  bool type(const QString& text, QString* why = nullptr);
+  bool waitShown(const QString& path, bool shown, int timeoutMs = 10000, QString* why = nullptr);
+  bool expectText(const QString& path, const QString& text, QString* why = nullptr) const;
+  QString textOf(const QString& path) const;
+  bool shot(const QString& file, QString* why = nullptr) const;
+  void pause(int ms);
+  // Runs the event loop until pred holds or the time-out passes (real milliseconds).
+  static bool waitUntil(const std::function<bool()>& pred, int timeoutMs);
+
+ private:
+  Gogogo& m;
+};
+
+}  // namespace automation

@@ -1,0 +1,29 @@
+#pragma once
+// Runs a script of driver commands, one a line; "#" starts a comment. The first
+// command that fails ends the program with status 1; "quit" ends it with 0.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class Gogogo;
+
+namespace automation {
+
+class ScriptRunner {
+ public:
+  using Exit = std::function<void(int status, const QString& message)>;
+  ScriptRunner(Gogogo& main, Exit exit);
+  bool load(const QString& file, QString* why);
+  void setLines(const QStringList& lines) { lines_ = lines; }
+  // Runs every line; returns the exit status it asked for.
+  int run();
+  // One command; false with the reason when it fails. `quit` sets *quit.
+  bool runLine(const QString& line, bool* quit, QString* why);
+
+ private:
+  Gogogo& m;
+  Exit exit_;
+  QStringList lines_;
+};
+
+}  // namespace automation

@@ -1,0 +1,74 @@
+// cardclient: the card-battle game client.
+#include "app/Gogogo.h"
+#include "app/Settings.h"
+#include "automation/ScriptRunner.h"
+#include "platform/Browser.h"
+#include "platform/Device.h"
+#include "platform/PushService.h"
+#include "platform/Stage.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv) {
+  // The platform plug-in must be chosen before the application object exists.
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--headless") == 0) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("cardclient");
+  QApplication::setOrganizationName("cardgame");
+
+  QCommandLineParser cli;
+  cli.setApplicationDescription("Card battle game client.");
+  cli.addHelpOption();
+  cli.addOptions({
+      {"headless", "Run without a window (offscreen platform)."},
+      {"script", "Run the driver commands of FILE.", "FILE"},
+      {"data", "Private storage directory (store, cache).", "DIR"},
+      {"api", "Game API base, e.g. http://127.0.0.1:8081/V1.", "URL"},
+      {"webhost", "Web host for pictures and pages.", "HOST:PORT"},
+      {"lang", "Device language code.", "CODE"},
+      {"stage", "Screen resolution as the device reports it.", "WxH"},
+      {"os-text", "Runtime version text.", "TEXT"},
+  });
+  cli.process(app);
+
+  Settings settings;
+  settings.headless = cli.isSet("headless");
+  if (cli.isSet("data")) settings.dataDirectory = cli.value("data");
+  if (cli.isSet("api")) settings.setApi(cli.value("api"));
+  if (cli.isSet("webhost")) settings.myhost = cli.value("webhost");
+  if (cli.isSet("lang")) platform::Device::overrideLanguage(cli.value("lang"));
+  if (cli.isSet("os-text")) platform::Device::overrideRuntimeVersionText(cli.value("os-text"));
+  if (cli.isSet("stage")) {
+    const QStringList wh = cli.value("stage").toLower().split('x');
+    if (wh.size() != 2 || wh[0].toInt() <= 0 || wh[1].toInt() <= 0) {
+      std::fprintf(stderr, "cardclient: --stage wants WxH, e.g. 1334x750\n");
+      return 2;
+    }
+    platform::Device::overrideResolution(QSize(wh[0].toInt(), wh[1].toInt()));
+  }
+  if (settings.headless) platform::Browser::setRecordOnly(true);
+
+  Gogogo main(settings, std::make_unique<platform::DesktopPushService>());
+  main.stage().show();
+
+  if (cli.isSet("script")) {
+    auto* runner = new automation::ScriptRunner(main, [&](int status, const QString& message) {
+      if (!message.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(message));
+      if (status >= 0) QCoreApplication::exit(status);
+      else if (settings.headless) QCoreApplication::exit(0);
+    });
+    QString why;
+    if (!runner->load(cli.value("script"), &why)) {
+      std::fprintf(stderr, "cardclient: %s\n", qPrintable(why));
+      return 2;
+    }
+    QTimer::singleShot(0, [runner] { runner->run(); });
+  }
+  return app.exec();
+}
