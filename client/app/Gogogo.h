@@ -97,6 +97,9 @@ class Gogogo : public QObject {
   // dialog slots
   QPointer<ui::DialogueBox> bd, bd2;
   QPointer<ui::OptionBox> ob;
+  // Press actions by name ("mouseDownHandler", "mouseDownHandlerLib", ...): the
+  // subsystem that owns an action registers it; card lists attach them by name.
+  QHash<QString, std::function<void(platform::PointerEvent&)>> pressActions;
   // glow target
   QPointer<platform::DisplayObject> glowtarget;
   // own portrait and badges
