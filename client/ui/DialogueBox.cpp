@@ -72,6 +72,8 @@ DialogueBox::DialogueBox(const QString& lib, const QString& libb1, platform::Poi
   }
 
   if (parent) parent->addChild(this);
+  // Ready for typing without a first press on the field.
+  if (libbx) libbx->setFocus(Qt::OtherFocusReason);
 }
 
 void DialogueBox::addButton(const QString& label, platform::PointerHandler onPress, QPointF at) {
