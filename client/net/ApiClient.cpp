@@ -1,0 +1,83 @@
+#include "ApiClient.h"
+
+#include "NetLog.h"
+#include "cache/NetClassFactory.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace net {
+
+ApiClient::ApiClient(QString apipath, QByteArray hostHeaderValue, ErrorHandler onError)
+    : apipath_(std::move(apipath)), hostHeaderValue_(std::move(hostHeaderValue)), onError_(std::move(onError)) {
+  headers = {{QByteArrayLiteral("Host"), hostHeaderValue_}};
+}
+
+ApiClient::~ApiClient() = default;
+
+void ApiClient::setBearer(const QString& token) {
+  headers = {{QByteArrayLiteral("Host"), hostHeaderValue_},
+             {QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + token.toUtf8()}};
+}
+
+void ApiClient::call(const QString& path, const QString& method, const platform::FormVariables* variables,
+                     Complete onComplete, const QString& label, bool cache) {
+  platform::HttpRequest request;
+  request.method = method;
+  request.url = QUrl(apipath_ + path);
+  request.headers = headers;
+  if (variables) request.variables = *variables;
+
+  // Paths may carry the device identity: diagnostics name the call by its label only.
+  qCDebug(lcApi) << "call" << label << method << (cache ? "(cache)" : "");
+  myReqInfos = {label, request.url, method, cache};
+  myLoaderInfos = myReqInfos;
+
+  if (cache) {
+    callCached(request, std::move(onComplete), label);
+    return;
+  }
+  const ErrorHandler onError = onError_;
+  platform::Http::send(
+      request,
+      [onComplete = std::move(onComplete), label](const platform::HttpReply& reply) {
+        qCDebug(lcApi) << "status" << reply.status << "for" << label;
+        if (onComplete) onComplete(reply.body);
+      },
+      [onError, label](const QString& reason) {
+        qCDebug(lcApi) << "failure of" << label << ":" << reason;
+        if (onError) onError(label);
+      });
+}
+
+void ApiClient::callCached(const platform::HttpRequest& request, Complete onComplete, const QString& label) {
+  const quint64 id = nextLoaderId_++;
+  std::shared_ptr<cache::DataLoaderBase> loader = cache::NetClassFactory::createURLLoader();
+  if (!loader) {
+    qCDebug(lcApi) << "no cache loader for" << label;
+    return;
+  }
+  loaders_->insert(id, loader);
+  // Releases the loader once it has reported, after its own callback has returned.
+  auto release = [weak = std::weak_ptr<Loaders>(loaders_), id] {
+    auto loaders = weak.lock();
+    if (!loaders) return;
+    auto held = loaders->take(id);
+    if (held) QTimer::singleShot(0, QCoreApplication::instance(), [held] {});
+  };
+  const ErrorHandler onError = onError_;
+  loader->load(
+      request,
+      [onComplete = std::move(onComplete), release, label](const QByteArray& body) {
+        qCDebug(lcApi) << "cached reply for" << label;
+        release();
+        if (onComplete) onComplete(body);
+      },
+      [onError, release, label](const QString& reason) {
+        qCDebug(lcApi) << "failure of" << label << ":" << reason;
+        release();
+        if (onError) onError(label);
+      });
+}
+
+}  // namespace net

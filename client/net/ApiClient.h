@@ -1,0 +1,62 @@
+#pragma once
+// Every call to the game API (`ApiCall`): base address + path, the shared
+// header list, URL-encoded form variables; replies go to the caller unread.
+#include "platform/Http.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+namespace cache { class DataLoaderBase; }
+
+namespace net {
+
+class ApiClient {
+ public:
+  using Complete = std::function<void(const QByteArray& body)>;
+  using ErrorHandler = std::function<void(const QString& label)>;
+
+  // onError runs on a transport failure of any call (it shows the reconnect screen).
+  ApiClient(QString apipath, QByteArray hostHeaderValue, ErrorHandler onError);
+  ~ApiClient();
+
+  // Sent with every call started afterwards: "Host", then "Authorization" once a token exists.
+  platform::HeaderList headers;
+  // Rebuilds the list as Host then "Authorization: Bearer <token>".
+  void setBearer(const QString& token);
+
+  // Returns at once. onComplete (may be empty) gets the reply body whatever the
+  // HTTP status. cache: served through the cache-aware data loader, so a stored
+  // reply for the same address is given without contacting the server.
+  void call(const QString& path, const QString& method, const platform::FormVariables* variables,
+            Complete onComplete, const QString& label, bool cache = false);
+
+  // The newest call only; nothing reads them to match replies.
+  struct CallInfo {
+    QString label;
+    QUrl url;
+    QString method;
+    bool cached = false;
+  };
+  CallInfo myReqInfos;
+  CallInfo myLoaderInfos;
+
+  const QString& apipath() const { return apipath_; }
+
+ private:
+  using Loaders = QHash<quint64, std::shared_ptr<cache::DataLoaderBase>>;
+
+  void callCached(const platform::HttpRequest& request, Complete onComplete, const QString& label);
+
+  QString apipath_;
+  QByteArray hostHeaderValue_;
+  ErrorHandler onError_;
+  // Cache-aware loaders in flight, kept alive until they report.
+  std::shared_ptr<Loaders> loaders_ = std::make_shared<Loaders>();
+  quint64 nextLoaderId_ = 1;
+};
+
+}  // namespace net

@@ -1,0 +1,44 @@
+#include "FightFraming.h"
+
+#include "NetLog.h"
+
+namespace net {
+
+void FightFraming::append(const QByteArray& bytes) { ret_.append(bytes); }
+
+QList<QByteArray> FightFraming::takeLines() {
+  QList<QByteArray> lines;
+  qsizetype start = 0;
+  for (;;) {
+    const qsizetype end = ret_.indexOf('\n', start);
+    if (end < 0) break;
+    lines.append(ret_.sliced(start, end - start));
+    start = end + 1;
+  }
+  // One removal per event, not one per line: many short lines in a big chunk stay linear.
+  if (start > 0) ret_.remove(0, start);
+  return lines;
+}
+
+void FightFraming::clear() { ret_.clear(); }
+
+int FightFraming::forEachMessage(QByteArrayView line, const MessageFn& fn) {
+  qsizetype start = 0;
+  for (;;) {
+    const qsizetype bar = line.indexOf('|', start);
+    if (bar < 0) return 0;  // the text after the last "|" is not a message
+    const char* first = line.data() + start;
+    const char* last = line.data() + bar;
+    start = bar + 1;
+    // Parsing without exceptions: a bad piece is routine input, not an error path.
+    Json message = Json::parse(first, last, nullptr, /*allow_exceptions=*/false);
+    if (message.is_discarded()) {
+      qCDebug(lcFight) << "piece is not JSON, rest of line dropped, bytes:" << (last - first);
+      return 1;
+    }
+    if (!message.is_object()) continue;
+    if (!fn(message)) return 0;
+  }
+}
+
+}  // namespace net
