@@ -1,0 +1,63 @@
+#pragma once
+// The card view: a white box with the card's small picture, an optional price,
+// colour overlays and the press actions its list attaches by name.
+#include "platform/Json.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class Gogogo;
+namespace platform { class DisplayObject; class TextField; class Picture; struct TextFormat; }
+
+namespace cards {
+
+class SpriteItem;
+class ListItem;
+
+class Item : public QObject {
+  Q_OBJECT
+ public:
+  explicit Item(Gogogo& main);
+  ~Item() override;
+  // id, dbid, price, equip from the record; pimg from the catalogue. Builds boxMC
+  // and parents this object to it, so deleting the box deletes the card.
+  void create(const Json& record);
+
+  QString id, dbid, name, pimg, equip;
+  int balance = 0;
+  SpriteItem* boxMC = nullptr;
+  int state = 0;
+  platform::TextField* myTextBox = nullptr;
+  ListItem* _mylist = nullptr;
+  platform::DisplayObject* greyf = nullptr;
+  platform::DisplayObject* greenf = nullptr;
+  platform::DisplayObject* redf = nullptr;
+
+  void greyscale();
+  void greenscale();
+  void redscale();
+  void greyMe();
+  void redMe();
+  void greenMe();
+  void showMe();
+  void delMe();
+  SpriteItem* getDuplicate() const;
+  bool pictureLoaded() const;
+  platform::Picture* picture() const { return pic_; }
+  static void setStatic();
+  static const platform::TextFormat& priceFormat();
+
+  void addAction(const QString& name);
+  void removeAction(const QString& name);
+  bool hasAction(const QString& name) const;
+
+ private:
+  void loadPicture();
+  Gogogo& m;
+  platform::Picture* pic_ = nullptr;
+  QHash<QString, int> actions_;  // action name -> press handler handle on boxMC
+};
+
+}  // namespace cards
