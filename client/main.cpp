@@ -1,9 +1,12 @@
 // cardclient: the card-battle game client.
 #include "app/Gogogo.h"
+#include "app/DeviceIdentity.h"
 #include "app/Settings.h"
 #include "automation/ScriptRunner.h"
 #include "platform/Browser.h"
 #include "platform/Device.h"
+#include "platform/Files.h"
+#include "platform/KeyValueStore.h"
 #include "platform/PushService.h"
 #include "platform/Stage.h"
 
@@ -34,6 +37,7 @@ int main(int argc, char** argv) {
       {"lang", "Device language code.", "CODE"},
       {"stage", "Screen resolution as the device reports it.", "WxH"},
       {"os-text", "Runtime version text.", "TEXT"},
+      {"identity", "Device identity to use when the device has none yet.", "ID"},
   });
   cli.process(app);
 
@@ -53,6 +57,18 @@ int main(int argc, char** argv) {
     platform::Device::overrideResolution(QSize(wh[0].toInt(), wh[1].toInt()));
   }
   if (settings.headless) platform::Browser::setRecordOnly(true);
+  if (cli.isSet("identity")) {
+    if (!DeviceIdentity::isIdentity(cli.value("identity"))) {
+      std::fprintf(stderr, "cardclient: --identity wants YYMMDD followed by 10 of A-Z 0-9\n");
+      return 2;
+    }
+    const QString dir = settings.dataDirectory.isEmpty() ? platform::Files::privateDirectory() : settings.dataDirectory;
+    platform::KeyValueStore store(dir, "qmk");
+    if (!store.has("UUID")) {
+      store.set("UUID", cli.value("identity").toUtf8());
+      store.flush();
+    }
+  }
 
   Gogogo main(settings, std::make_unique<platform::DesktopPushService>());
   main.stage().show();

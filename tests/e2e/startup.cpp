@@ -1,0 +1,153 @@
+// Start-up journeys: a client and a sandbox in one process over loopback.
+#include "E2EFixture.h"
+
+#include "app/Startup.h"
+#include "platform/KeyValueStore.h"
+#include "text/Trad.h"
+#include "ui/DialogueBox.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+class StartupJourneys : public QObject {
+  Q_OBJECT
+
+  static int authorizationHeaders(const sandbox::RecordedRequest& r, QByteArray* value = nullptr) {
+    int n = 0;
+    for (const auto& h : r.headers)
+      if (h.first.toLower() == "authorization") {
+        ++n;
+        if (value) *value = h.second;
+      }
+    return n;
+  }
+
+ private slots:
+  void firstStartDownloadsThenReachesMenu() {
+    E2EFixture f;
+    QVERIFY(f.startServer());
+    f.knownDevice("Tester");
+    QVERIFY(f.startClient());
+    // The download box asks first.
+    QVERIFY(f.driver->waitShown("dialog.b1", true, 20000));
+    QCOMPARE(f.driver->textOf("dialog.text"), Trad::t.value(6));
+    const qreal before = f.client->ctl("splash.progress")->ownSize().width();
+    QVERIFY(f.driver->press("dialog.b1"));
+    const bool menu = f.waitForMenu(40000);
+    if (!menu) f.failShot("firstStartDownloadsThenReachesMenu");
+    QVERIFY(menu);
+    const int items = int(f.client->bigdb.size());
+    QVERIFY(items >= 40);
+    QCOMPARE(f.client->startup().totdb, 2 * items);
+    QCOMPARE(f.client->ctl("splash.progress")->ownSize().width(), before + 2 * items);
+    // The header comes from the sandbox's character summary.
+    QCOMPARE(f.client->text("menub.player"), QString("Tester"));
+    QVERIFY(!f.client->text("menub.level").isEmpty());
+    QVERIFY(!f.client->text("menub.gold").isEmpty());
+    QVERIFY(f.client->myImage);
+    // Catalogue stored and pictures cached on the device.
+    const QString key = "db" + f.client->releasedb;
+    QVERIFY(f.client->store().has(key));
+    const QString cached = f.dataDir() + QString("/127.0.0.1__colon__%1/image/itemmin/").arg(f.server->webPort()) +
+                           json::text(f.client->bigdb.at(0).at("id")) + ".jpg__hatena__" + f.client->releasedb;
+    QVERIFY2(QFileInfo::exists(cached), qPrintable(cached));
+    QCOMPARE(f.countRequests("web", "/image/itemmin/"), items);
+  }
+
+  void secondStartUsesTheDeviceCopies() {
+    E2EFixture f;
+    QVERIFY(f.startServer());
+    f.knownDevice();
+    QVERIFY(f.startClient());
+    QVERIFY(f.acceptDownloadAndWaitForMenu());
+    f.stopClient();
+    f.server->clearRecords();
+
+    QVERIFY(f.startClient());
+    const bool menu = f.waitForMenu();
+    if (!menu) f.failShot("secondStartUsesTheDeviceCopies");
+    QVERIFY(menu);
+    QVERIFY(!f.driver->topDialog());
+    QCOMPARE(f.countRequests("api", "/V1/items/list"), 0);
+    QCOMPARE(f.countRequests("web", "/image/"), 0);
+    QVERIFY(f.client->bigdb.size() >= 40);
+
+    // The store keeps the identity and the catalogue across the restart.
+    f.stopClient();
+    platform::KeyValueStore store(f.dataDir(), "qmk");
+    QCOMPARE(QString::fromUtf8(store.value("UUID")), f.identity);
+    QVERIFY(store.has("db1"));
+  }
+
+  void newCatalogueReleaseAsksAgain() {
+    E2EFixture f;
+    QVERIFY(f.startServer());
+    f.knownDevice();
+    QVERIFY(f.startClient());
+    QVERIFY(f.acceptDownloadAndWaitForMenu());
+    f.stopClient();
+    f.server->setCatalogueRelease("2");
+    f.server->clearRecords();
+    QVERIFY(f.startClient());
+    QVERIFY(f.driver->waitShown("dialog.b1", true, 20000));
+    QCOMPARE(f.countRequests("api", "/V1/items/list/?full=1&lg=en&2"), 1);
+    QVERIFY(f.acceptDownloadAndWaitForMenu());
+    QCOMPARE(f.client->releasedb, QString("2"));
+    QVERIFY(f.countRequests("web", "/image/itemmin/") >= 40);
+  }
+
+  void headersBeforeAndAfterTheToken() {
+    E2EFixture f;
+    QVERIFY(f.startServer());
+    f.knownDevice();
+    QVERIFY(f.startClient());
+    QVERIFY(f.acceptDownloadAndWaitForMenu());
+    // Before the token: the Host header alone.
+    for (const auto& r : f.server->recordedRequests()) {
+      if (r.endpoint != "api") continue;
+      if (r.path.startsWith("/V1/welcome/") || r.path.startsWith("/V1/items/") || r.path.startsWith("/V1/gettoken/")) {
+        QCOMPARE(authorizationHeaders(r), 0);
+        int hosts = 0;
+        for (const auto& h : r.headers) hosts += h.first.toLower() == "host";
+        QCOMPARE(hosts, 1);
+      }
+    }
+    // A second sign-in: exactly one Authorization, with the new token.
+    f.server->clearRecords();
+    f.client->resetmeall();
+    QVERIFY(f.waitForMenu());
+    QVERIFY(automation::Driver::waitUntil([&] { return f.countRequests("api", "/V1/persos/") > 0; }, 10000));
+    int checked = 0;
+    for (const auto& r : f.server->recordedRequests()) {
+      if (r.endpoint != "api" || r.path.startsWith("/V1/gettoken/")) continue;
+      QByteArray value;
+      QCOMPARE(authorizationHeaders(r, &value), 1);
+      QCOMPARE(value, QByteArray("Bearer ") + f.client->bearer.toUtf8());
+      ++checked;
+    }
+    QVERIFY(checked >= 2);
+  }
+
+  void lostServerShowsReconnectAndItsButtonSignsIn() {
+    E2EFixture f;
+    QVERIFY(f.startServer());
+    f.knownDevice();
+    QVERIFY(f.startClient());
+    QVERIFY(f.acceptDownloadAndWaitForMenu());
+    f.stopServer();
+    f.client->showmenu();  // the summary request fails
+    QVERIFY(f.driver->waitShown("reco.recobtn", true, 20000));
+    QCOMPARE(f.client->text("reco.recotxt"), QString("Connection to Internet impossible"));
+    // Still down: the button fails again and the screen stays.
+    QVERIFY(f.driver->press("reco.recobtn"));
+    QVERIFY(f.driver->waitShown("reco.recobtn", true, 20000));
+    QVERIFY(f.restartServer());
+    QVERIFY(f.driver->press("reco.recobtn"));
+    QVERIFY(f.driver->waitShown("reco", false, 20000));
+    QVERIFY(f.waitForMenu());
+    QCOMPARE(f.countRequests("api", "/V1/gettoken/"), 1);
+  }
+};
+
+QTEST_MAIN(StartupJourneys)
+#include "startup.moc"

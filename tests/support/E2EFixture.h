@@ -1,0 +1,45 @@
+#pragma once
+// A client and a sandbox in one process on ephemeral loopback ports, with a
+// fresh private storage directory and the test time scale.
+#include "Sandbox.h"
+#include "app/Gogogo.h"
+#include "automation/Driver.h"
+
+#include <QSize>
+#include <QTemporaryDir>
+#include <memory>
+
+class E2EFixture {
+ public:
+  E2EFixture();
+  ~E2EFixture();
+
+  // Starts the sandbox on free ports (database in the temporary directory).
+  bool startServer(quint32 seed = 1);
+  // Restarts the sandbox on the same ports and database (after stopServer).
+  bool restartServer();
+  void stopServer();
+  // Creates an account for a fresh identity and writes the identity into the
+  // client's store, as a device that already has a character.
+  QString knownDevice(const QString& pseudo = "Tester");
+  bool startClient(const QSize& stage = QSize(1334, 750), const QString& lang = "en");
+  void stopClient();
+  // Waits until the main menu shows the header from the character summary.
+  bool waitForMenu(int timeoutMs = 20000);
+  // Presses the download box's button when it appears and waits for the menu.
+  bool acceptDownloadAndWaitForMenu(int timeoutMs = 40000);
+  // Saves a screenshot for a failing test (into $CARD_SHOT_DIR when set).
+  void failShot(const QString& name) const;
+
+  int countRequests(const QString& endpoint, const QString& pathPrefix) const;
+
+  QTemporaryDir dir;
+  QString dataDir() const { return dir.path() + "/client"; }
+  QString dbFile() const { return dir.path() + "/sandbox.sqlite"; }
+  std::unique_ptr<sandbox::Sandbox> server;
+  std::unique_ptr<Gogogo> client;
+  std::unique_ptr<automation::Driver> driver;
+  QString identity;
+  qint64 userId = 0;
+  sandbox::Options options;
+};

@@ -1,0 +1,79 @@
+// Replies that are empty, not JSON, not an object, missing a key or of the
+// wrong type never crash the start-up chain and never leave a silent splash.
+#include "app/Gogogo.h"
+#include "app/Startup.h"
+#include "automation/Driver.h"
+#include "character/MenuHeader.h"
+#include "platform/Device.h"
+#include "platform/KeyValueStore.h"
+#include "platform/PushService.h"
+#include "platform/Timers.h"
+#include "ui/DialogueBox.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class AppReplies : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<Gogogo> makeClient(QTemporaryDir& dir) {
+    platform::Timers::setTimeScale(0.1);
+    platform::Device::overrideResolution(QSize(1334, 750));
+    Settings s;
+    s.setApi("http://127.0.0.1:9/V1");  // nothing listens: calls fail
+    s.myhost = "127.0.0.1:9";
+    s.dataDirectory = dir.path();
+    return std::make_unique<Gogogo>(s, std::make_unique<platform::DesktopPushService>());
+  }
+
+ private slots:
+  void badReplies_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("retryOffered");
+    for (const char* step : {"welcome", "catalogue", "token", "account"}) {
+      const QString s(step);
+      QTest::newRow(qPrintable(s + " empty")) << s << QByteArray() << true;
+      QTest::newRow(qPrintable(s + " not json")) << s << QByteArray("<html>oops") << true;
+      QTest::newRow(qPrintable(s + " a list")) << s << QByteArray("[1,2]") << true;
+      QTest::newRow(qPrintable(s + " a number")) << s << QByteArray("42") << true;
+      QTest::newRow(qPrintable(s + " empty object")) << s << QByteArray("{}") << true;
+    }
+    QTest::newRow("welcome missing releasedb") << "welcome" << QByteArray(R"({"release":"1.1.0"})") << true;
+    QTest::newRow("welcome wrong types") << "welcome" << QByteArray(R"({"release":[1],"releasedb":{"a":1}})") << false;
+    QTest::newRow("catalogue items not a list") << "catalogue" << QByteArray(R"({"items":5})") << true;
+    QTest::newRow("catalogue no items") << "catalogue" << QByteArray(R"({"items":[]})") << true;
+    QTest::newRow("catalogue item not an object") << "catalogue" << QByteArray(R"({"items":[7]})") << true;
+    QTest::newRow("token a number") << "token" << QByteArray(R"({"bearer":5})") << true;
+    QTest::newRow("token empty") << "token" << QByteArray(R"({"bearer":""})") << true;
+    QTest::newRow("account wrong types") << "account" << QByteArray(R"({"userid":[1],"pseudo":{},"balance":"x"})") << false;
+    QTest::newRow("session garbage") << "session" << QByteArray("\x01\x02") << false;
+    QTest::newRow("session wrong type") << "session" << QByteArray(R"({"sessionid":[1]})") << false;
+    QTest::newRow("summary garbage") << "summary" << QByteArray("nope") << false;
+    QTest::newRow("summary wrong types") << "summary" << QByteArray(R"({"name":12345,"frreq":"x","glreq":[],"level":{}})") << false;
+  }
+
+  void badReplies() {
+    QFETCH(QString, step); QFETCH(QByteArray, body); QFETCH(bool, retryOffered);
+    QTemporaryDir dir;
+    auto m = makeClient(dir);
+    automation::Driver d(*m);
+    if (m->bd) m->bd->closeMe();
+    Startup& s = m->startup();
+    if (step == "welcome") s.onGetWelcomeComplete(body);
+    else if (step == "catalogue") { s.getDbComplete(body); s.doDbComplete(); }
+    else if (step == "token") s.onGetBearerComplete(body);
+    else if (step == "account") s.enterLogs(body);
+    else if (step == "session") s.onGetSessionComplete(body);
+    else if (step == "summary") m->header().getMyPersoComplete(body);
+    ui::DialogueBox* box = d.topDialog();
+    QCOMPARE(box != nullptr && box->buttonarr.size() == 1 &&
+                 (box->buttonarr.value(0)->text() == "Retry"), retryOffered);
+    if (step == "catalogue") QVERIFY(!m->store().has("db"));
+    if (step == "token") QVERIFY(m->bearer.isEmpty());
+    if (step == "summary" && body.startsWith('{')) QCOMPARE(m->text("menub.player"), QString("12345"));
+  }
+};
+
+QTEST_MAIN(AppReplies)
+#include "app_replies.moc"
