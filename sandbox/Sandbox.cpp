@@ -1,0 +1,168 @@
+#include "Sandbox.h"
+
+#include "api/ApiContext.h"
+#include "api/ApiServer.h"
+#include "api/HttpEndpoint.h"
+#include "db/AccountStore.h"
+#include "db/CharacterStore.h"
+#include "db/Database.h"
+#include "db/LibraryStore.h"
+#include "db/PlayerFactory.h"
+#include "fight/FightService.h"
+#include "web/WebHost.h"
+
+#include <QHostAddress>
+#include <QRandomGenerator>
+#include <QTcpServer>
+
+namespace sandbox {
+
+struct Sandbox::Impl {
+  explicit Impl(const Options& o)
+      : options(o),
+        random(o.seed),
+        database(o.databaseFile),
+        accounts(database.connectionName()),
+        characters(database.connectionName()),
+        library(database.connectionName()),
+        players(accounts, characters, library, random) {}
+
+  std::optional<PlayerProfile> profile(qint64 userId) const;
+  RecordedRequest record(const char* endpoint, const QHttpServerRequest& request) const;
+
+  Options options;
+  QString error;
+  bool databaseOpen = false;
+  QRandomGenerator random;
+  Database database;
+  AccountStore accounts;
+  CharacterStore characters;
+  LibraryStore library;
+  PlayerFactory players;
+  // Declared after the database: they hold statements on its connection and go first.
+  std::unique_ptr<FightService> fight;
+  std::unique_ptr<ApiContext> context;
+  std::unique_ptr<ApiServer> api;
+  std::unique_ptr<WebHost> web;
+  std::unique_ptr<HttpEndpoint> apiEndpoint, webEndpoint;
+  QList<RecordedRequest> records;
+  quint16 apiPort = 0, webPort = 0;
+};
+
+std::optional<PlayerProfile> Sandbox::Impl::profile(qint64 userId) const {
+  const auto c = characters.find(userId);
+  if (!c) return std::nullopt;
+  PlayerProfile p;
+  p.userId = userId;
+  p.name = c->pseudo;
+  p.pimg = c->pimg();
+  p.level = c->level;
+  p.race = c->race;
+  p.align = c->align;
+  p.sex = c->sex;
+  p.str = c->str;
+  p.intel = c->intel;
+  p.dex = c->dex;
+  p.wis = c->wis;
+  p.action = c->action;
+  p.con = c->con;
+  for (const OwnedCard& card : library.deck(userId)) p.deck.push_back(DeckCard{card.dbid, card.itemId});
+  return p;
+}
+
+RecordedRequest Sandbox::Impl::record(const char* endpoint, const QHttpServerRequest& request) const {
+  RecordedRequest r;
+  r.endpoint = QString::fromLatin1(endpoint);
+  r.method = methodName(request);
+  r.path = requestTarget(request);
+  r.headers = request.headers();
+  r.body = request.body();
+  return r;
+}
+
+Sandbox::Sandbox(const Options& options, QObject* parent) : QObject(parent), d(std::make_unique<Impl>(options)) {
+  d->databaseOpen = d->database.open(&d->error);
+  if (!d->databaseOpen) return;
+  d->fight = std::make_unique<FightService>(
+      d->database.connectionName(), [impl = d.get()](qint64 userId) { return impl->profile(userId); },
+      options.seed);
+  d->context = std::make_unique<ApiContext>(
+      ApiContext{d->accounts, d->characters, d->library, *d->fight, d->random});
+  d->context->fightHost = options.listenAddress;
+  d->api = std::make_unique<ApiServer>(*d->context);
+  d->web = std::make_unique<WebHost>(d->players, d->characters);
+}
+
+Sandbox::~Sandbox() { stop(); }
+
+bool Sandbox::start() {
+  if (!d->databaseOpen) return false;
+  stop();
+  const QHostAddress address(d->options.listenAddress);
+  Impl* impl = d.get();
+  d->apiEndpoint = std::make_unique<HttpEndpoint>(
+      [impl](const QHttpServerRequest& r) { return impl->api->handle(r); },
+      [impl](const QHttpServerRequest& r) { impl->records.append(impl->record("api", r)); });
+  d->webEndpoint = std::make_unique<HttpEndpoint>(
+      [impl](const QHttpServerRequest& r) { return impl->web->handle(r); },
+      [impl](const QHttpServerRequest& r) { impl->records.append(impl->record("web", r)); });
+  d->apiPort = d->apiEndpoint->listen(address, d->options.apiPort);
+  if (!d->apiPort) {
+    d->error = QString("cannot listen for the game API on port %1").arg(d->options.apiPort);
+    stop();
+    return false;
+  }
+  d->webPort = d->webEndpoint->listen(address, d->options.webPort);
+  if (!d->webPort) {
+    d->error = QString("cannot listen for the web host on port %1").arg(d->options.webPort);
+    stop();
+    return false;
+  }
+  if (!d->fight->listen(address, d->options.fightPort)) {
+    d->error = QString("cannot listen for fights on port %1").arg(d->options.fightPort);
+    stop();
+    return false;
+  }
+  return true;
+}
+
+void Sandbox::stop() {
+  d->apiEndpoint.reset();
+  d->webEndpoint.reset();
+  d->apiPort = d->webPort = 0;
+  if (d->fight) d->fight->close();
+}
+
+QString Sandbox::errorText() const { return d->error; }
+quint16 Sandbox::apiPort() const { return d->apiPort; }
+quint16 Sandbox::webPort() const { return d->webPort; }
+quint16 Sandbox::fightPort() const { return d->fight ? d->fight->port() : 0; }
+
+qint64 Sandbox::createAccount(const QString& identity, const QString& pseudo) {
+  if (!d->databaseOpen) return 0;
+  return d->players.create(identity, pseudo);
+}
+
+qint64 Sandbox::startComputerGame(qint64 userId) {
+  if (!d->fight || !d->characters.find(userId)) return 0;
+  return d->fight->createGame(userId, 0);
+}
+
+QList<RecordedRequest> Sandbox::recordedRequests() const { return d->records; }
+
+QStringList Sandbox::recordedCommands() const { return d->fight ? d->fight->recordedCommands() : QStringList(); }
+
+void Sandbox::clearRecords() {
+  d->records.clear();
+  if (d->fight) d->fight->clearRecords();
+}
+
+void Sandbox::setCatalogueRelease(const QString& releasedb) {
+  if (d->context) d->context->releasedb = releasedb;
+}
+
+void Sandbox::setServerRelease(const QString& release) {
+  if (d->context) d->context->release = release;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,25 @@
+#pragma once
+// What the route handlers share: the stores, the fight service and the
+// release tags the welcome call reports.
+#include <QRandomGenerator>
+#include <QString>
+
+namespace sandbox {
+
+class AccountStore;
+class CharacterStore;
+class LibraryStore;
+class FightService;
+
+struct ApiContext {
+  AccountStore& accounts;
+  CharacterStore& characters;
+  LibraryStore& library;
+  FightService& fight;
+  QRandomGenerator& random;
+  QString release = "1.1.0";
+  QString releasedb = "1";
+  QString fightHost = "127.0.0.1";
+};
+
+}  // namespace sandbox

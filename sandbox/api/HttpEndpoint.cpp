@@ -1,0 +1,61 @@
+#include "HttpEndpoint.h"
+
+#include <QHttpServerResponder>
+#include <QUrl>
+#include <exception>
+
+namespace sandbox {
+
+QString methodName(const QHttpServerRequest& request) {
+  using M = QHttpServerRequest::Method;
+  switch (request.method()) {
+    case M::Get: return "GET";
+    case M::Put: return "PUT";
+    case M::Delete: return "DELETE";
+    case M::Post: return "POST";
+    case M::Head: return "HEAD";
+    case M::Options: return "OPTIONS";
+    case M::Patch: return "PATCH";
+    case M::Connect: return "CONNECT";
+    case M::Trace: return "TRACE";
+    default: return "UNKNOWN";
+  }
+}
+
+QString requestTarget(const QHttpServerRequest& request) {
+  const QUrl url = request.url();
+  QString target = url.path(QUrl::FullyEncoded);
+  if (url.hasQuery()) target += '?' + url.query(QUrl::FullyEncoded);
+  return target;
+}
+
+QByteArray headerValue(const QHttpServerRequest& request, const QByteArray& name) {
+  for (const auto& header : request.headers())
+    if (header.first.compare(name, Qt::CaseInsensitive) == 0) return header.second;
+  return {};
+}
+
+HttpEndpoint::HttpEndpoint(Handler handler, Recorder recorder, QObject* parent)
+    : QAbstractHttpServer(parent), handler_(std::move(handler)), recorder_(std::move(recorder)) {}
+
+bool HttpEndpoint::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+  if (recorder_) recorder_(request);
+  HttpReply reply;
+  try {
+    reply = handler_(request);
+  } catch (const std::exception&) {
+    reply = HttpReply{500, "application/json; charset=utf-8", R"({"error":"internal error"})"};
+  }
+  QHttpServerResponder responder = makeResponder(request, socket);
+  responder.write(reply.body, {{"Content-Type", reply.contentType}},
+                  QHttpServerResponder::StatusCode(reply.status));
+  return true;
+}
+
+void HttpEndpoint::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
+  QHttpServerResponder responder = makeResponder(request, socket);
+  responder.write(QByteArray(R"({"error":"unknown call"})"), {{"Content-Type", "application/json"}},
+                  QHttpServerResponder::StatusCode::NotFound);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,86 @@
+#include "AccountStore.h"
+
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace sandbox {
+namespace {
+
+QString randomToken() {
+  QByteArray bytes(20, '\0');
+  QRandomGenerator::system()->generate(bytes.begin(), bytes.end());
+  return QString::fromLatin1(bytes.toHex());
+}
+
+}  // namespace
+
+qint64 AccountStore::create(const QString& identity) {
+  if (identity.isEmpty()) return 0;
+  if (const qint64 existing = userIdForIdentity(identity)) return existing;
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("INSERT INTO accounts (identity) VALUES (?)");
+  query.addBindValue(identity);
+  if (!query.exec()) return 0;
+  return query.lastInsertId().toLongLong();
+}
+
+qint64 AccountStore::userIdForIdentity(const QString& identity) const {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("SELECT userid FROM accounts WHERE identity = ?");
+  query.addBindValue(identity);
+  if (!query.exec() || !query.next()) return 0;
+  return query.value(0).toLongLong();
+}
+
+QString AccountStore::issueToken(const QString& identity) {
+  if (identity.isEmpty()) return {};
+  const QString token = randomToken();
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("UPDATE accounts SET token = ? WHERE identity = ?");
+  query.addBindValue(token);
+  query.addBindValue(identity);
+  if (!query.exec() || query.numRowsAffected() != 1) return {};
+  return token;
+}
+
+qint64 AccountStore::userIdForToken(const QString& token) const {
+  if (token.isEmpty()) return 0;
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("SELECT userid FROM accounts WHERE token = ?");
+  query.addBindValue(token);
+  if (!query.exec() || !query.next()) return 0;
+  return query.value(0).toLongLong();
+}
+
+std::optional<Account> AccountStore::find(qint64 userId) const {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("SELECT userid, identity, pushid, tuto FROM accounts WHERE userid = ?");
+  query.addBindValue(userId);
+  if (!query.exec() || !query.next()) return std::nullopt;
+  Account account;
+  account.userId = query.value(0).toLongLong();
+  account.identity = query.value(1).toString();
+  account.pushId = query.value(2).toString();
+  account.tuto = query.value(3).toInt();
+  return account;
+}
+
+bool AccountStore::setTuto(qint64 userId, int tuto) {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("UPDATE accounts SET tuto = ? WHERE userid = ?");
+  query.addBindValue(tuto);
+  query.addBindValue(userId);
+  return query.exec() && query.numRowsAffected() == 1;
+}
+
+bool AccountStore::setPushId(qint64 userId, const QString& pushId) {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("UPDATE accounts SET pushid = ? WHERE userid = ?");
+  query.addBindValue(pushId);
+  query.addBindValue(userId);
+  return query.exec() && query.numRowsAffected() == 1;
+}
+
+}  // namespace sandbox

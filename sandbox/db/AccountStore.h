@@ -1,0 +1,34 @@
+#pragma once
+// Accounts: a device identity bound to a user id, its current bearer token,
+// its push identifier and whether the tutorial was done.
+#include <QString>
+#include <optional>
+
+namespace sandbox {
+
+struct Account {
+  qint64 userId = 0;
+  QString identity;
+  QString pushId;
+  int tuto = 0;
+};
+
+class AccountStore {
+ public:
+  explicit AccountStore(QString connectionName) : connection_(std::move(connectionName)) {}
+
+  // The identity's user id, creating the account when it is new; 0 on failure.
+  qint64 create(const QString& identity);
+  qint64 userIdForIdentity(const QString& identity) const;
+  // A fresh token for the identity; the previous one stops working. Empty when unknown.
+  QString issueToken(const QString& identity);
+  qint64 userIdForToken(const QString& token) const;  // 0: no such token
+  std::optional<Account> find(qint64 userId) const;
+  bool setTuto(qint64 userId, int tuto);
+  bool setPushId(qint64 userId, const QString& pushId);
+
+ private:
+  QString connection_;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,76 @@
+#include "CharacterStore.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace sandbox {
+
+bool CharacterStore::create(const Character& c) {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare(
+      "INSERT INTO characters (userid, pseudo, sex, race, align, level, xp, gold, avatar,"
+      " str, intel, dex, wis, action, con) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  for (const QVariant& value :
+       {QVariant(c.userId), QVariant(c.pseudo), QVariant(c.sex), QVariant(c.race), QVariant(c.align),
+        QVariant(c.level), QVariant(c.xp), QVariant(c.gold), QVariant(c.avatar), QVariant(c.str),
+        QVariant(c.intel), QVariant(c.dex), QVariant(c.wis), QVariant(c.action), QVariant(c.con)})
+    query.addBindValue(value);
+  return query.exec();
+}
+
+std::optional<Character> CharacterStore::find(qint64 userId) const {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare(
+      "SELECT userid, pseudo, sex, race, align, level, xp, gold, avatar, str, intel, dex, wis, action, con"
+      " FROM characters WHERE userid = ?");
+  query.addBindValue(userId);
+  if (!query.exec() || !query.next()) return std::nullopt;
+  Character c;
+  c.userId = query.value(0).toLongLong();
+  c.pseudo = query.value(1).toString();
+  c.sex = query.value(2).toString();
+  c.race = query.value(3).toString();
+  c.align = query.value(4).toString();
+  c.level = query.value(5).toInt();
+  c.xp = query.value(6).toInt();
+  c.gold = query.value(7).toInt();
+  c.avatar = query.value(8).toInt();
+  c.str = query.value(9).toInt();
+  c.intel = query.value(10).toInt();
+  c.dex = query.value(11).toInt();
+  c.wis = query.value(12).toInt();
+  c.action = query.value(13).toInt();
+  c.con = query.value(14).toInt();
+  return c;
+}
+
+bool CharacterStore::addReward(qint64 userId, int gold, int xp) {
+  auto current = find(userId);
+  if (!current) return false;
+  const int newXp = current->xp + xp;
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("UPDATE characters SET gold = gold + ?, xp = ?, level = ? WHERE userid = ?");
+  query.addBindValue(gold);
+  query.addBindValue(newXp);
+  query.addBindValue(std::max(current->level, levelForXp(newXp)));
+  query.addBindValue(userId);
+  return query.exec();
+}
+
+bool CharacterStore::setAvatar(qint64 userId, int avatar) {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("UPDATE characters SET avatar = ? WHERE userid = ?");
+  query.addBindValue(avatar);
+  query.addBindValue(userId);
+  return query.exec() && query.numRowsAffected() == 1;
+}
+
+bool CharacterStore::pseudoTaken(const QString& pseudo) const {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("SELECT 1 FROM characters WHERE lower(pseudo) = lower(?)");
+  query.addBindValue(pseudo);
+  return query.exec() && query.next();
+}
+
+}  // namespace sandbox

@@ -1,0 +1,35 @@
+#pragma once
+// Characters: one per account, with the figures the menu header, the player
+// popup and the fight server read.
+#include <QString>
+#include <optional>
+
+namespace sandbox {
+
+struct Character {
+  qint64 userId = 0;
+  QString pseudo, sex, race, align;  // display texts
+  int level = 1, xp = 0, gold = 0, avatar = 1;
+  int str = 10, intel = 10, dex = 10, wis = 10, action = 3, con = 10;
+  QString pimg() const { return QString("/image/portrait/%1.jpg").arg(avatar); }
+};
+
+class CharacterStore {
+ public:
+  static constexpr int kXpPerLevel = 100;
+
+  explicit CharacterStore(QString connectionName) : connection_(std::move(connectionName)) {}
+
+  bool create(const Character& character);
+  std::optional<Character> find(qint64 userId) const;
+  // Adds gold and experience; the level follows the experience.
+  bool addReward(qint64 userId, int gold, int xp);
+  bool setAvatar(qint64 userId, int avatar);
+  bool pseudoTaken(const QString& pseudo) const;  // compared without case
+  static int levelForXp(int xp) { return 1 + xp / kXpPerLevel; }
+
+ private:
+  QString connection_;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,38 @@
+#pragma once
+// Makes a new player: an account, a character and a starter library with a
+// ready deck, as character creation does.
+#include "AccountStore.h"
+#include "CharacterStore.h"
+#include "LibraryStore.h"
+
+#include <QRandomGenerator>
+
+namespace sandbox {
+
+struct CharacterChoice {
+  int sex = 0, race = 0, align = 0;  // 1-based as the creation screens send them; 0: drawn at random
+};
+
+class PlayerFactory {
+ public:
+  static constexpr int kStartingGold = 300;
+  static constexpr int kAvatarCount = 39;
+
+  PlayerFactory(AccountStore& accounts, CharacterStore& characters, LibraryStore& library,
+                QRandomGenerator& random)
+      : accounts_(accounts), characters_(characters), library_(library), random_(random) {}
+
+  // The user id; an identity that already has an account keeps it unchanged. 0 on failure.
+  qint64 create(const QString& identity, const QString& pseudo, CharacterChoice choice = {});
+
+ private:
+  Character roll(qint64 userId, const QString& pseudo, CharacterChoice choice);
+  void giveStarterCards(qint64 userId);
+
+  AccountStore& accounts_;
+  CharacterStore& characters_;
+  LibraryStore& library_;
+  QRandomGenerator& random_;
+};
+
+}  // namespace sandbox

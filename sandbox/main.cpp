@@ -1,0 +1,119 @@
+// cardsandbox: the game API, the web host and the fight server on loopback.
+#include "Sandbox.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <QTextStream>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
+
+// SIGINT/SIGTERM end the event loop through a pipe, so shutdown runs on the main thread.
+void quitOnSignals(QCoreApplication& app) {
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
+  auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+  QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+    char byte = 0;
+    [[maybe_unused]] ssize_t got = ::read(signalPipe[0], &byte, 1);
+    QCoreApplication::quit();
+  });
+  struct sigaction action {};
+  action.sa_handler = onSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+bool readPort(const QCommandLineParser& parser, const QString& name, quint16* port) {
+  if (!parser.isSet(name)) return true;
+  bool ok = false;
+  const uint value = parser.value(name).toUInt(&ok);
+  if (!ok || value > 65535) return false;
+  *port = quint16(value);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // Pictures are drawn off screen; the sandbox never opens a window.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  QCoreApplication::setApplicationName("cardsandbox");
+  QCoreApplication::setApplicationVersion("1.1.0");
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Local game API, web host and fight server for the card game client.");
+  parser.addHelpOption();
+  parser.addOptions({
+      {"api-port", "Game API port (0: any free port).", "N", "8081"},
+      {"web-port", "Web host port (0: any free port).", "N", "8080"},
+      {"fight-port", "Fight server port (0: any free port).", "N", "8082"},
+      {"db", "SQLite database file (default: in memory).", "FILE"},
+      {"seed", "Seed for every random choice.", "N", "1"},
+      {"create-account", "Create an account with a character (repeatable).", "IDENTITY[:PSEUDO]"},
+      {"computer-game", "Start a game against the computer for this account.", "IDENTITY"},
+  });
+  parser.process(app);
+
+  QTextStream out(stdout);
+  QTextStream err(stderr);
+  sandbox::Options options;
+  if (!readPort(parser, "api-port", &options.apiPort) || !readPort(parser, "web-port", &options.webPort) ||
+      !readPort(parser, "fight-port", &options.fightPort)) {
+    err << "cardsandbox: a port must be a number from 0 to 65535\n";
+    return 2;
+  }
+  options.databaseFile = parser.value("db");
+  bool seedOk = true;
+  if (parser.isSet("seed")) options.seed = parser.value("seed").toUInt(&seedOk);
+  if (!seedOk) {
+    err << "cardsandbox: --seed needs a number\n";
+    return 2;
+  }
+
+  sandbox::Sandbox sandbox(options);
+  if (!sandbox.start()) {
+    err << "cardsandbox: " << sandbox.errorText() << "\n";
+    return 1;
+  }
+
+  QHash<QString, qint64> created;
+  for (const QString& spec : parser.values("create-account")) {
+    const QString identity = spec.section(':', 0, 0);
+    QString pseudo = spec.section(':', 1);
+    if (identity.isEmpty()) continue;
+    if (pseudo.isEmpty()) pseudo = identity.left(12);
+    created.insert(identity, sandbox.createAccount(identity, pseudo));
+    out << "account " << identity << " user " << created.value(identity) << "\n";
+  }
+  if (parser.isSet("computer-game")) {
+    const QString identity = parser.value("computer-game");
+    qint64 userId = created.value(identity, 0);
+    if (userId <= 0) userId = sandbox.createAccount(identity, identity.left(12));
+    if (userId > 0)
+      out << "computer game " << sandbox.startComputerGame(userId) << " for user " << userId << "\n";
+  }
+
+  out << "api port " << sandbox.apiPort() << "\n"
+      << "web port " << sandbox.webPort() << "\n"
+      << "fight port " << sandbox.fightPort() << "\n";
+  out.flush();
+
+  quitOnSignals(app);
+  const int code = app.exec();
+  sandbox.stop();
+  return code;
+}
