@@ -3,13 +3,12 @@
 // received stream into lines and hands each line to the dispatcher.
 #include "FightDispatcher.h"
 #include "FightFraming.h"
+#include "platform/ByteChannel.h"
 
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
-
-namespace platform { class ByteChannel; }
 
 namespace net {
 
