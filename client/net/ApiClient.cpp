@@ -3,8 +3,6 @@
 #include "NetLog.h"
 #include "cache/NetClassFactory.h"
 
-#include <QCoreApplication>
-#include <QTimer>
 
 namespace net {
 
@@ -51,31 +49,17 @@ void ApiClient::call(const QString& path, const QString& method, const platform:
 }
 
 void ApiClient::callCached(const platform::HttpRequest& request, Complete onComplete, const QString& label) {
-  const quint64 id = nextLoaderId_++;
+  // The loader keeps itself alive until it has reported.
   std::shared_ptr<cache::DataLoaderBase> loader = cache::NetClassFactory::createURLLoader();
-  if (!loader) {
-    qCDebug(lcApi) << "no cache loader for" << label;
-    return;
-  }
-  loaders_->insert(id, loader);
-  // Releases the loader once it has reported, after its own callback has returned.
-  auto release = [weak = std::weak_ptr<Loaders>(loaders_), id] {
-    auto loaders = weak.lock();
-    if (!loaders) return;
-    auto held = loaders->take(id);
-    if (held) QTimer::singleShot(0, QCoreApplication::instance(), [held] {});
-  };
   const ErrorHandler onError = onError_;
   loader->load(
       request,
-      [onComplete = std::move(onComplete), release, label](const QByteArray& body) {
-        qCDebug(lcApi) << "cached reply for" << label;
-        release();
+      [onComplete = std::move(onComplete), label](const QByteArray& body) {
+        qCDebug(lcApi) << "reply for" << label;
         if (onComplete) onComplete(body);
       },
-      [onError, release, label](const QString& reason) {
+      [onError, label](const QString& reason) {
         qCDebug(lcApi) << "failure of" << label << ":" << reason;
-        release();
         if (onError) onError(label);
       });
 }

@@ -4,13 +4,10 @@
 #include "platform/Http.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <QUrl>
 #include <functional>
 #include <memory>
-
-namespace cache { class DataLoaderBase; }
 
 namespace net {
 
@@ -47,16 +44,11 @@ class ApiClient {
   const QString& apipath() const { return apipath_; }
 
  private:
-  using Loaders = QHash<quint64, std::shared_ptr<cache::DataLoaderBase>>;
-
   void callCached(const platform::HttpRequest& request, Complete onComplete, const QString& label);
 
   QString apipath_;
   QByteArray hostHeaderValue_;
   ErrorHandler onError_;
-  // Cache-aware loaders in flight, kept alive until they report.
-  std::shared_ptr<Loaders> loaders_ = std::make_shared<Loaders>();
-  quint64 nextLoaderId_ = 1;
 };
 
 }  // namespace net

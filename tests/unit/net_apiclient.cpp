@@ -1,10 +1,13 @@
 // The game API client against a small local HTTP server: what each request
 // carries, and which handler the outcome reaches.
+#include "cache/LocalCacheSettings.h"
+#include "cache/NetClassFactory.h"
 #include "net/ApiClient.h"
 #include "platform/Http.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using net::ApiClient;
@@ -98,6 +101,7 @@ class NetApiClient : public QObject {
   void anyStatusIsACompletion();
   void failureWithoutHandlerStillReportsError();
   void newestCallIsRecorded();
+  void cachedCallIsAnsweredFromTheStoredCopy();
 };
 
 void NetApiClient::onlyHostBeforeToken() {
@@ -183,6 +187,26 @@ void NetApiClient::newestCallIsRecorded() {
   QCOMPARE(f.api.myLoaderInfos.label, QString("games"));
   // Both calls still complete; neither replaces the other.
   QTRY_COMPARE_WITH_TIMEOUT(f.server.seen.size(), 2, 20000);
+}
+
+void NetApiClient::cachedCallIsAnsweredFromTheStoredCopy() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  cache::LocalCacheSettings::setWorkingDirectory(dir.path());
+  cache::NetClassFactory::initialize(cache::LoaderKind::LocalCache, cache::URLLoaderKind::LocalCache);
+  Fixture f;
+  f.server.replyBody = "[{\"id\":1}]";
+  QList<QByteArray> bodies;
+  const QString path = "/items/list/?full=1&lg=en&r7";
+  f.api.call(path, "GET", nullptr, [&](const QByteArray& b) { bodies << b; }, "items", true);
+  QTRY_COMPARE_WITH_TIMEOUT(bodies.size(), 1, 20000);
+  f.api.call(path, "GET", nullptr, [&](const QByteArray& b) { bodies << b; }, "items", true);
+  QTRY_COMPARE_WITH_TIMEOUT(bodies.size(), 2, 20000);
+  QCOMPARE(bodies[1], bodies[0]);
+  QCOMPARE(bodies[0], QByteArray("[{\"id\":1}]"));
+  QCOMPARE(f.server.seen.size(), 1);
+  QVERIFY(f.errors.isEmpty());
+  cache::NetClassFactory::reset();
 }
 
 QTEST_GUILESS_MAIN(NetApiClient)
