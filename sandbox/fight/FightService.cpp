@@ -1,10 +1,14 @@
 #include "FightService.h"
 
+#include "ComputerOpponent.h"
+#include "FightConnection.h"
+#include "FightGame.h"
 #include "GameStore.h"
 
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <map>
 
 namespace sandbox {
 
@@ -14,7 +18,29 @@ struct FightService::Impl {
   quint32 seed = 1;
   QTcpServer server;
   QStringList commands;
+  std::map<qint64, std::unique_ptr<FightGame>> games;
+
   Impl(const QString& conn, ProfileSource p, quint32 s) : store(conn), profiles(std::move(p)), seed(s) {}
+
+  PlayerProfile profileOf(qint64 userId) {
+    std::optional<PlayerProfile> p;
+    if (profiles && userId != 0) p = profiles(userId);
+    if (!p) {
+      p = PlayerProfile{};
+      p->userId = userId;
+      p->name = QString("Player %1").arg(userId);
+      p->pimg = "/image/portrait/1.jpg";
+    }
+    p->userId = userId;
+    return *p;
+  }
+
+  static QString freshPassword() {
+    QString pwd;
+    for (int i = 0; i < 2; ++i)
+      pwd += QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0');
+    return pwd;
+  }
 };
 
 FightService::FightService(const QString& connectionName, ProfileSource profiles, quint32 seed,
@@ -23,7 +49,22 @@ FightService::FightService(const QString& connectionName, ProfileSource profiles
   d->store.createTables();
   d->store.finishOrphans();
   connect(&d->server, &QTcpServer::newConnection, this, [this] {
-    while (QTcpSocket* socket = d->server.nextPendingConnection()) socket->close();
+    while (QTcpSocket* socket = d->server.nextPendingConnection()) {
+      FightConnection::Hooks hooks;
+      hooks.seatOf = [this](qint64 userId) {
+        FightConnection::Seat seat;
+        auto game = d->store.runningGameOf(userId);
+        if (!game) return seat;
+        auto it = d->games.find(game->idg);
+        if (it == d->games.end()) return seat;
+        seat.game = it->second.get();
+        seat.seat = game->user1 == userId ? 1 : 2;
+        seat.password = seat.seat == 1 ? game->pwd1 : game->pwd2;
+        return seat;
+      };
+      hooks.record = [this](const QString& command) { d->commands << command; };
+      new FightConnection(socket, std::move(hooks), this);
+    }
   });
 }
 
@@ -34,7 +75,32 @@ quint16 FightService::port() const { return d->server.serverPort(); }
 void FightService::close() { d->server.close(); }
 
 qint64 FightService::createGame(qint64 user1, qint64 user2) {
-  return d->store.insertGame(user1, user2, d->seed);
+  // A player sits in one running game at a time: a new game ends the older ones.
+  for (qint64 user : {user1, user2})
+    while (auto old = d->store.runningGameOf(user)) {
+      d->store.finish(old->idg, 0);
+      d->games.erase(old->idg);
+    }
+  const bool tutorial = user2 == 0 && user1 != 0 && d->store.gamesOf(user1) == 0;
+  const quint32 gameSeed = d->seed * 2654435761u + quint32(d->store.gamesOf(user1)) * 40503u + quint32(user1);
+  const qint64 idg = d->store.insertGame(user1, user2, gameSeed);
+  if (idg == 0) return 0;
+  PlayerProfile p1 = d->profileOf(user1);
+  PlayerProfile p2;
+  if (user2 == 0) {
+    std::optional<PlayerProfile> own = d->profiles ? d->profiles(0) : std::nullopt;
+    p2 = own && !own->deck.empty() ? *own : computerProfile(p1.level, gameSeed);
+    p2.userId = 0;
+  } else {
+    p2 = d->profileOf(user2);
+  }
+  FightRules::Setup setup;
+  setup.tutorial = tutorial;
+  setup.computer2 = user2 == 0;
+  auto game = std::make_unique<FightGame>(idg, std::make_unique<FightRules>(p1, p2, gameSeed, setup));
+  connect(game.get(), &FightGame::finished, this, [this, idg](int winner) { d->store.finish(idg, winner); });
+  d->games[idg] = std::move(game);
+  return idg;
 }
 
 std::optional<FightService::Pending> FightService::pendingFor(qint64 userId) {
@@ -43,8 +109,8 @@ std::optional<FightService::Pending> FightService::pendingFor(qint64 userId) {
   Pending p;
   p.idg = game->idg;
   p.seat = game->user1 == userId ? 1 : 2;
-  p.pwd = QString::number(QRandomGenerator::system()->generate64(), 16);
-  d->store.setPassword(p.idg, p.seat, p.pwd);
+  p.pwd = Impl::freshPassword();
+  if (!d->store.setPassword(p.idg, p.seat, p.pwd)) return std::nullopt;
   return p;
 }
 
@@ -58,7 +124,7 @@ std::optional<FightService::Result> FightService::unpaidResultFor(qint64 userId)
 bool FightService::markPaid(qint64 idg, qint64 userId, QString* outcome) {
   auto game = d->store.game(idg);
   if (!game || !game->finished || game->winnerSeat == 0 || userId == 0) return false;
-  int seat = game->user1 == userId ? 1 : (game->user2 == userId ? 2 : 0);
+  const int seat = game->user1 == userId ? 1 : (game->user2 == userId ? 2 : 0);
   if (seat == 0 || !d->store.markPaid(idg, seat)) return false;
   if (outcome) *outcome = game->winnerSeat == seat ? "win" : "loose";
   return true;

@@ -7,7 +7,7 @@
 namespace sandbox {
 namespace {
 
-const char* kColumns = "idg, user1, user2, state, winner, paid1, paid2, seed";
+const char* kColumns = "idg, user1, user2, state, winner, paid1, paid2, seed, pwd1, pwd2";
 
 GameRecord readRecord(const QSqlQuery& q) {
   GameRecord r;
@@ -19,6 +19,8 @@ GameRecord readRecord(const QSqlQuery& q) {
   r.paid1 = q.value(5).toInt() != 0;
   r.paid2 = q.value(6).toInt() != 0;
   r.seed = q.value(7).toUInt();
+  r.pwd1 = q.value(8).toString();
+  r.pwd2 = q.value(9).toString();
   return r;
 }
 
@@ -75,21 +77,6 @@ std::optional<GameRecord> GameStore::runningGameOf(qint64 userId) const {
   return readRecord(q);
 }
 
-qint64 GameStore::gameForPassword(qint64 userId, const QString& password, int* seat) const {
-  if (userId == 0 || password.isEmpty()) return 0;
-  QSqlQuery q(QSqlDatabase::database(conn_));
-  q.prepare("SELECT idg, CASE WHEN user1 = ? AND pwd1 = ? THEN 1 ELSE 2 END FROM fight_games"
-            " WHERE state = 'running' AND ((user1 = ? AND pwd1 = ?) OR (user2 = ? AND pwd2 = ?))"
-            " ORDER BY idg DESC LIMIT 1");
-  for (int i = 0; i < 3; ++i) {
-    q.addBindValue(userId);
-    q.addBindValue(password);
-  }
-  if (!q.exec() || !q.next()) return 0;
-  if (seat) *seat = q.value(1).toInt();
-  return q.value(0).toLongLong();
-}
-
 bool GameStore::setPassword(qint64 idg, int seat, const QString& password) {
   QSqlQuery q(QSqlDatabase::database(conn_));
   q.prepare(seat == 1 ? "UPDATE fight_games SET pwd1 = ? WHERE idg = ?"
@@ -131,13 +118,12 @@ bool GameStore::markPaid(qint64 idg, int seat) {
   return q.exec() && q.numRowsAffected() == 1;
 }
 
-std::vector<qint64> GameStore::runningGames() const {
-  std::vector<qint64> ids;
+int GameStore::gamesOf(qint64 userId) const {
   QSqlQuery q(QSqlDatabase::database(conn_));
-  q.prepare("SELECT idg FROM fight_games WHERE state = 'running'");
-  if (q.exec())
-    while (q.next()) ids.push_back(q.value(0).toLongLong());
-  return ids;
+  q.prepare("SELECT COUNT(*) FROM fight_games WHERE user1 = ? OR user2 = ?");
+  q.addBindValue(userId);
+  q.addBindValue(userId);
+  return q.exec() && q.next() ? q.value(0).toInt() : 0;
 }
 
 }  // namespace sandbox

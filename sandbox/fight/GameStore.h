@@ -3,7 +3,6 @@
 // outcome and whether each seat's result has been paid.
 #include <QString>
 #include <optional>
-#include <vector>
 
 namespace sandbox {
 
@@ -14,6 +13,7 @@ struct GameRecord {
   int winnerSeat = 0;           // 0: none (yet)
   bool paid1 = false, paid2 = false;
   quint32 seed = 0;
+  QString pwd1, pwd2;  // current one-game passwords
 };
 
 class GameStore {
@@ -28,15 +28,14 @@ class GameStore {
   std::optional<GameRecord> game(qint64 idg) const;
   // The most recent running game in which userId holds a seat.
   std::optional<GameRecord> runningGameOf(qint64 userId) const;
-  // The running game whose seat for userId has this password; 0 when none.
-  qint64 gameForPassword(qint64 userId, const QString& password, int* seat) const;
   bool setPassword(qint64 idg, int seat, const QString& password);
   bool finish(qint64 idg, int winnerSeat);
   // Oldest finished game of userId with a winner whose result the user has not been paid.
   std::optional<GameRecord> oldestUnpaid(qint64 userId) const;
   // Atomically marks the seat paid; false when it was paid already or the game is not finished.
   bool markPaid(qint64 idg, int seat);
-  std::vector<qint64> runningGames() const;
+  // How many games userId has had a seat in, finished or not.
+  int gamesOf(qint64 userId) const;
 
  private:
   QString conn_;
