@@ -148,6 +148,11 @@ qint64 Sandbox::startComputerGame(qint64 userId) {
   return d->fight->createGame(userId, 0);
 }
 
+qint64 Sandbox::startPlayerGame(qint64 user1, qint64 user2) {
+  if (!d->fight || user1 == user2 || !d->characters.find(user1) || !d->characters.find(user2)) return 0;
+  return d->fight->createGame(user1, user2);
+}
+
 QList<RecordedRequest> Sandbox::recordedRequests() const { return d->records; }
 
 QStringList Sandbox::recordedCommands() const { return d->fight ? d->fight->recordedCommands() : QStringList(); }

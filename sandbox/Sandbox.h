@@ -47,6 +47,8 @@ class Sandbox : public QObject {
   qint64 createAccount(const QString& identity, const QString& pseudo);
   // Starts a game against the computer for a user; returns the game id.
   qint64 startComputerGame(qint64 userId);
+  // Starts a game between two players (user1 in seat 1); returns the game id, 0 when either is unknown.
+  qint64 startPlayerGame(qint64 user1, qint64 user2);
 
   // Every request received since start or the last clear, oldest first.
   QList<RecordedRequest> recordedRequests() const;
