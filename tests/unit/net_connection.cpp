@@ -5,6 +5,8 @@
 #include "net/FightConnection.h"
 #include "net/FightMessageSink.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 using net::FightCommands;
@@ -82,6 +84,7 @@ class NetConnection : public QObject {
   void invalidPortIsAnError();
   void commands_data();
   void commands();
+  void overTcp();
 };
 
 void NetConnection::authLineIsExactlyUseridSlashPassword() {
@@ -208,6 +211,35 @@ void NetConnection::commands() {
   QFETCH(QString, built);
   QFETCH(QString, expected);
   QCOMPARE(built, expected);
+}
+
+// The default channel against a real local socket: the same conversation start.
+void NetConnection::overTcp() {
+  QTcpServer server;
+  QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+  FightConnection connection;
+  ReplyingSink sink(connection);
+  connection.setSink(&sink);
+  connection.setCredentials("42", "pw");
+  int closes = 0;
+  connection.onClose = [&] { ++closes; };
+  connection.connect("127.0.0.1", server.serverPort());
+  QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), 20000);
+  QTcpSocket* peer = server.nextPendingConnection();
+  QByteArray received;
+  auto readAll = [&] { return received += peer->readAll(); };
+  QTRY_COMPARE_WITH_TIMEOUT(readAll(), QByteArray("42/pw"), 20000);
+  QVERIFY(connection.isOpen());
+
+  peer->write("{\"rettype\":\"password\",");
+  peer->flush();
+  peer->write("\"password\":\"ok\"}|\n");
+  QTRY_COMPARE_WITH_TIMEOUT(readAll(), QByteArray("42/pwplayers|"), 20000);
+  QCOMPARE(sink.rettypes, QStringList{"password"});
+
+  peer->disconnectFromHost();
+  QTRY_COMPARE_WITH_TIMEOUT(closes, 1, 20000);
+  QVERIFY(!connection.isOpen());
 }
 
 QTEST_GUILESS_MAIN(NetConnection)
