@@ -4,7 +4,16 @@
 
 namespace net {
 
-void FightFraming::append(const QByteArray& bytes) { ret_.append(bytes); }
+void FightFraming::append(const QByteArray& bytes) {
+  if (!discarding_) {
+    ret_.append(bytes);
+    return;
+  }
+  const qsizetype end = bytes.indexOf('\n');
+  if (end < 0) return;
+  discarding_ = false;
+  ret_.append(bytes.constData() + end + 1, bytes.size() - end - 1);
+}
 
 QList<QByteArray> FightFraming::takeLines() {
   QList<QByteArray> lines;
@@ -17,10 +26,18 @@ QList<QByteArray> FightFraming::takeLines() {
   }
   // One removal per event, not one per line: many short lines in a big chunk stay linear.
   if (start > 0) ret_.remove(0, start);
+  if (ret_.size() > maxLine_) {
+    qCWarning(lcFight) << "line longer than" << maxLine_ << "bytes dropped";
+    ret_.clear();
+    discarding_ = true;
+  }
   return lines;
 }
 
-void FightFraming::clear() { ret_.clear(); }
+void FightFraming::clear() {
+  ret_.clear();
+  discarding_ = false;
+}
 
 int FightFraming::forEachMessage(QByteArrayView line, const MessageFn& fn) {
   qsizetype start = 0;

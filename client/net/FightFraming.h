@@ -12,6 +12,11 @@ namespace net {
 
 class FightFraming {
  public:
+  // A line longer than this is dropped whole (memory guard against a runaway
+  // stream); far beyond any message the server sends.
+  static constexpr qsizetype kMaxLineBytes = 64 * 1024 * 1024;
+  explicit FightFraming(qsizetype maxLineBytes = kMaxLineBytes) : maxLine_(maxLineBytes) {}
+
   // Adds received bytes to the buffer.
   void append(const QByteArray& bytes);
   // Removes every complete line from the buffer and returns them in order,
@@ -31,6 +36,8 @@ class FightFraming {
 
  private:
   QByteArray ret_;
+  qsizetype maxLine_;
+  bool discarding_ = false;  // inside an overlong line: drop up to its line feed
 };
 
 }  // namespace net

@@ -34,6 +34,7 @@ class NetFraming : public QObject {
   void callerCanStopALine();
   void megabyteLine();
   void manyLinesInOneEvent();
+  void overlongLineIsDropped();
 };
 
 void NetFraming::framing_data() {
@@ -131,6 +132,13 @@ void NetFraming::manyLinesInOneEvent() {
   QCOMPARE(lines.front(), QByteArray("{\"i\":0}|"));
   QCOMPARE(lines.back(), QByteArray("{\"i\":19999}|"));
   QCOMPARE(framing.pending(), QByteArray("{\"i\":"));
+}
+
+void NetFraming::overlongLineIsDropped() {
+  FightFraming framing(100);
+  const QStringList out = run(framing, {"{\"a\":1}|\n{\"s\":\"" + QByteArray(150, 'x'), QByteArray(200, 'y'),
+                                        "\"}|\n{\"b\":2}|\n{\"c\"", ":3}|\n"});
+  QCOMPARE(out, (QStringList{R"({"a":1})", "#", "#", R"({"b":2})", "#", R"({"c":3})", "#"}));
 }
 
 QTEST_GUILESS_MAIN(NetFraming)
