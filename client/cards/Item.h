@@ -19,6 +19,10 @@ class ListItem;
 class Item : public QObject {
   Q_OBJECT
  public:
+  static constexpr qreal kBoxWidth = 405;
+  static constexpr qreal kBoxHeight = 90;
+  static constexpr qreal kPictureScale = 1.35;
+
   explicit Item(Gogogo& main);
   ~Item() override;
   // id, dbid, price, equip from the record; pimg from the catalogue. Builds boxMC
@@ -43,21 +47,29 @@ class Item : public QObject {
   void greenMe();
   void showMe();
   void delMe();
+  // A new box showing the loaded small picture at its natural size (shared pixels);
+  // nullptr while the picture has not arrived. The caller owns it.
   SpriteItem* getDuplicate() const;
   bool pictureLoaded() const;
   platform::Picture* picture() const { return pic_; }
+
+  // The price label format, white at 22; set once at start-up.
   static void setStatic();
   static const platform::TextFormat& priceFormat();
 
-  void addAction(const QString& name);
-  void removeAction(const QString& name);
-  bool hasAction(const QString& name) const;
+  // Press actions from the main object's pressActions, looked up when the press
+  // happens. eventType "click" attaches to clicks; anything else to presses.
+  void addAction(const QString& name, const QString& eventType = {});
+  void removeAction(const QString& name, const QString& eventType = {});
+  bool hasAction(const QString& name, const QString& eventType = {}) const;
 
  private:
   void loadPicture();
+  platform::DisplayObject* putOverlay(platform::DisplayObject*& slot, const QString& art);
+  void dropOverlay(platform::DisplayObject*& slot);
   Gogogo& m;
   platform::Picture* pic_ = nullptr;
-  QHash<QString, int> actions_;  // action name -> press handler handle on boxMC
+  QHash<QString, int> actions_;  // action key -> handler handle on boxMC
 };
 
 }  // namespace cards

@@ -1,13 +1,15 @@
 #pragma once
-// A card list: the cards of one scroll pane, kept in the server's order,
-// merged by dbid on every reply.
+// A card list: the cards of one scroll pane, kept in the server's order and
+// merged by copy id on every reply, with a drag handle for scrolling.
 #include "platform/Json.h"
 
 #include <QList>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 
 class Gogogo;
-namespace platform { class DisplayObject; class ScrollPane; class Clip; }
+namespace platform { class DisplayObject; class ScrollPane; class Clip; struct PointerEvent; }
 
 namespace cards {
 
@@ -16,9 +18,17 @@ class SpriteItem;
 
 class ListItem {
  public:
+  static constexpr qreal kRow = 90;      // a card box's height
+  static constexpr qreal kRowGap = 91;   // a row and a gap of 1
+  static constexpr qreal kHandleHalf = 35;
+
+  // Makes the container the pane's content and puts the drag handle on `where`.
+  // Any of where, wherec, gear may be null (the list then has no pane).
   ListItem(const QString& name, Gogogo& main, SpriteItem* container, platform::DisplayObject* where,
            platform::ScrollPane* wherec, platform::Clip* gear = nullptr);
   ~ListItem();
+  ListItem(const ListItem&) = delete;
+  ListItem& operator=(const ListItem&) = delete;
 
   QString mh;
   QList<Item*> items;
@@ -27,6 +37,9 @@ class ListItem {
   platform::ScrollPane* wherec;
   platform::Clip* gear;
   platform::DisplayObject* scbtn = nullptr;
+
+  // The press action a card of a list of that name receives; empty for none.
+  static QString actionFor(const QString& listName);
 
   void loadFromJS(const Json& list, int topme = 1);
   void showList(const Json& list, const QString& eventType = {}, const QString& action = {});
@@ -57,7 +70,15 @@ class ListItem {
   void clear();
 
  private:
+  void buildHandle();
+  void doScroll(const platform::PointerEvent& e);
+  QRectF paneRect() const;  // the pane in the screen's coordinates
+  // Takes a box out of the container; it is deleted unless someone has given it
+  // a new parent by the time control returns to the event loop.
+  void releaseBox(SpriteItem* box);
+
   Gogogo& m;
+  bool dragging_ = false;
 };
 
 }  // namespace cards

@@ -1,7 +1,9 @@
 #pragma once
-// A box in a card list: a card's white box, or a row that carries no card.
+// A box in a card list: a card's white box, a list's content, or a row that
+// carries no card.
 #include "platform/DisplayObject.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QString>
 
@@ -16,6 +18,14 @@ class SpriteItem : public platform::DisplayObject {
   QPointer<Item> item;  // empty for boxes that are not cards
   bool isRed = false;
   QString dbid;         // only on transaction rows
+
+  // A filled rectangle drawn at the origin under the children (the card's white box).
+  void fillRect(const QSizeF& size, const QColor& colour);
+  QColor fill() const { return fill_; }
+  void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+ private:
+  QColor fill_;
 };
 
 }  // namespace cards
