@@ -1,0 +1,173 @@
+// The web host: the session page, the sign-up form and the drawn pictures.
+#include "Sandbox.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QtTest>
+#include <nlohmann/json.hpp>
+
+using Json = nlohmann::ordered_json;
+
+class SandboxWebTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<sandbox::Sandbox> server;
+  QNetworkAccessManager net;
+
+  struct Reply {
+    int status = 0;
+    QByteArray body;
+    QByteArray contentType;
+  };
+
+  Reply fetch(quint16 port, const QString& path, const QByteArray& method = "GET", const QByteArray& body = {}) {
+    QNetworkRequest request(QUrl(QString("http://127.0.0.1:%1%2").arg(port).arg(path)));
+    if (method != "GET") request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    QNetworkReply* reply = net.sendCustomRequest(request, method, body);
+    QSignalSpy done(reply, &QNetworkReply::finished);
+    if (!reply->isFinished()) done.wait(20000);
+    Reply r{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(),
+            reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()};
+    reply->deleteLater();
+    return r;
+  }
+  Reply web(const QString& path, const QByteArray& method = "GET", const QByteArray& body = {}) {
+    return fetch(server->webPort(), path, method, body);
+  }
+
+  static QImage decode(const QByteArray& bytes, QByteArray* format) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    *format = reader.format();
+    return reader.read();
+  }
+
+  Json signUp(const QByteArray& form) {
+    return Json::parse(web("/signup/appprocess", "POST", form).body.toStdString(), nullptr, false);
+  }
+
+ private slots:
+  void init() {
+    sandbox::Options options;
+    options.apiPort = options.webPort = options.fightPort = 0;
+    server = std::make_unique<sandbox::Sandbox>(options);
+    QVERIFY2(server->start(), qPrintable(server->errorText()));
+  }
+
+  void cleanup() { server.reset(); }
+
+  void sessionPageGivesANewSessionEachTime() {
+    const Json a = Json::parse(web("/welcome/getinfos?s=null").body.toStdString(), nullptr, false);
+    const Json b = Json::parse(web("/welcome/getinfos?s=whatever").body.toStdString(), nullptr, false);
+    QVERIFY(a.contains("sessionid") && a["sessionid"].is_string());
+    QVERIFY(a["sessionid"].get<std::string>().size() >= 16);
+    QVERIFY(a["sessionid"] != b["sessionid"]);
+  }
+
+  void picturesDecodeAtTheirSize_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("small card") << "/image/itemmin/1.jpg?17" << QSize(300, 67) << QByteArray("jpeg");
+    QTest::newRow("small card, no suffix") << "/image/itemmin/57.jpg" << QSize(300, 67) << QByteArray("jpeg");
+    QTest::newRow("large card") << "/image/item/2.jpg?17" << QSize(480, 560) << QByteArray("jpeg");
+    QTest::newRow("portrait") << "/image/portrait/1.jpg" << QSize(200, 190) << QByteArray("jpeg");
+    QTest::newRow("last avatar") << "/image/avatar/39.jpg" << QSize(200, 190) << QByteArray("jpeg");
+    QTest::newRow("small transaction") << "/image/trans/small.fire.jpg" << QSize(60, 60) << QByteArray("jpeg");
+    QTest::newRow("large transaction") << "/image/trans/large.fire.jpg" << QSize(200, 200) << QByteArray("jpeg");
+    QTest::newRow("transaction png") << "/image/trans/anything.png" << QSize(100, 100) << QByteArray("png");
+  }
+
+  void picturesDecodeAtTheirSize() {
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QFETCH(QByteArray, format);
+    const Reply r = web(path);
+    QCOMPARE(r.status, 200);
+    QByteArray decodedFormat;
+    const QImage image = decode(r.body, &decodedFormat);
+    QVERIFY(!image.isNull());
+    QCOMPARE(decodedFormat, format);
+    QCOMPARE(image.size(), size);
+    QCOMPARE(r.contentType, "image/" + format);
+  }
+
+  // The client opens the details on a press at x 250..300, y 0..65: the eye must be there.
+  void smallCardCarriesTheEyeInTheZoomArea() {
+    QByteArray format;
+    const QImage card = decode(web("/image/itemmin/2.jpg").body, &format);
+    QVERIFY(!card.isNull());
+    int white = 0, dark = 0, darkOutside = 0;
+    for (int y = 0; y < card.height(); ++y)
+      for (int x = 0; x < card.width(); ++x) {
+        const QColor c = card.pixelColor(x, y);
+        const bool isDark = c.lightness() < 70, isWhite = c.lightness() > 245;
+        if (x > 250 && x < 300 && y > 0 && y < 65) {
+          white += isWhite;
+          dark += isDark;
+        } else if (x > 70 && x < 250) {
+          darkOutside += isDark && c.blue() > c.red() + 20;
+        }
+      }
+    QVERIFY2(white > 30 && dark > 150, qPrintable(QString("white %1, dark %2").arg(white).arg(dark)));
+    QCOMPARE(darkOutside, 0);  // no second eye-coloured shape elsewhere on the strip
+  }
+
+  void picturesAreStableAndDistinct() {
+    const QByteArray first = web("/image/itemmin/1.jpg?1").body;
+    QCOMPARE(web("/image/itemmin/1.jpg?2").body, first);
+    QVERIFY(web("/image/itemmin/2.jpg?1").body != first);
+    QVERIFY(web("/image/portrait/1.jpg").body != web("/image/portrait/2.jpg").body);
+  }
+
+  void unknownAddressesAreNotFound_data() {
+    QTest::addColumn<QString>("path");
+    for (const char* path : {"/image/itemmin/9999.jpg", "/image/itemmin/abc.jpg", "/image/item/0.jpg",
+                             "/image/portrait/0.jpg", "/image/portrait/40.jpg", "/image/avatar/-1.jpg",
+                             "/image/other/1.jpg", "/image/trans/", "/nothing", "/"})
+      QTest::newRow(path) << QString(path);
+  }
+
+  void unknownAddressesAreNotFound() {
+    QFETCH(QString, path);
+    QCOMPARE(web(path).status, 404);
+    QCOMPARE(web("/welcome/getinfos?s=null").status, 200);
+  }
+
+  void signUpCreatesTheAccountOnce() {
+    QVERIFY(signUp("uuid=261223ABCDEFGHIJ&pseudo=Sir+Lancel&sex=1&race=3&align=2&lang=en")["errors"].is_null());
+    const QByteArray token = fetch(server->apiPort(), "/V1/gettoken/261223ABCDEFGHIJ").body;
+    QVERIFY(token.contains("bearer"));
+
+    const Json taken = signUp("uuid=261223ZZZZZZZZZZ&pseudo=sir+lancel&sex=2&race=1&align=1&lang=fr");
+    QVERIFY(taken["errors"].is_string());
+    QVERIFY(!fetch(server->apiPort(), "/V1/gettoken/261223ZZZZZZZZZZ").body.contains("bearer"));
+  }
+
+  void signUpRefusesBadForms_data() {
+    QTest::addColumn<QByteArray>("form");
+    QTest::newRow("no pseudo") << QByteArray("uuid=X1&pseudo=&sex=1&race=1&align=1&lang=en");
+    QTest::newRow("pseudo too long") << QByteArray("uuid=X2&pseudo=abcdefghijklm&sex=1&race=1&align=1&lang=en");
+    QTest::newRow("pseudo markup") << QByteArray("uuid=X3&pseudo=%3Cb%3Ehi&sex=1&race=1&align=1&lang=en");
+    QTest::newRow("no identity") << QByteArray("pseudo=Nobody&sex=1&race=1&align=1&lang=en");
+    QTest::newRow("garbage") << QByteArray("\x00\xff&&==%%", 9);
+    QTest::newRow("empty") << QByteArray();
+  }
+
+  void signUpRefusesBadForms() {
+    QFETCH(QByteArray, form);
+    const Json reply = signUp(form);
+    QVERIFY(reply.is_object());
+    QVERIFY(reply["errors"].is_string());
+  }
+};
+
+QTEST_MAIN(SandboxWebTest)
+#include "sandbox_web.moc"
