@@ -1,13 +1,128 @@
 #include "Fight.h"
 
+#include "Animations.h"
+#include "Board.h"
+#include "CardPlay.h"
+#include "FightClocks.h"
+#include "FightSession.h"
+#include "PlayerPopup.h"
+#include "Results.h"
+#include "Transactions.h"
+#include "app/Gogogo.h"
+#include "cards/Cards.h"
+#include "cards/ListItem.h"
+#include "net/FightCommands.h"
+#include "net/FightConnection.h"
+#include "platform/DisplayObject.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcFightClient, "card.fight", QtWarningMsg)
+
 namespace fight {
 
-Fight::Fight(Gogogo& main) : m(main) {}
-Fight::~Fight() = default;
-void Fight::wireBoard() {}
-void Fight::cleanOnfight() {}
-void Fight::checkExistGame() {}
-void Fight::checkVL() {}
-void Fight::pdispoff(platform::PointerEvent&) {}
+Fight::Fight(Gogogo& main)
+    : m(main),
+      connection_(&main.socket()),
+      session_(std::make_unique<FightSession>(main, *this)),
+      clocks_(std::make_unique<FightClocks>(main, *this)),
+      board_(std::make_unique<Board>(main, *this)),
+      play_(std::make_unique<CardPlay>(main, *this)),
+      transactions_(std::make_unique<Transactions>(main, *this)),
+      animations_(std::make_unique<Animations>(main, *this)),
+      results_(std::make_unique<Results>(main, *this)),
+      popup_(std::make_unique<PlayerPopup>(main)) {}
+
+Fight::~Fight() {
+  if (connection_) connection_->setSink(nullptr);
+}
+
+void Fight::wireBoard() {
+  if (platform::DisplayObject* exit = m.ctl("pdisp.exitbtn"))
+    exit->addClickHandler([this](platform::PointerEvent&) { popup_->pdispExit(); });
+  m.show("onfight.turn1", false);
+  m.show("onfight.turn2", false);
+  if (platform::DisplayObject* reload = m.ctl("onfight.reloadbtn"))
+    reload->addClickHandler([this](platform::PointerEvent&) { m.resetmeall(); });
+  if (platform::DisplayObject* killme = m.ctl("onfight.killme"))
+    killme->addClickHandler([this](platform::PointerEvent&) { transactions_->clickKillMeSock(); });
+  m.clearGear();
+  m.pressActions.insert("mouseDownHandler", [this](platform::PointerEvent& e) { play_->mouseDownHandler(e); });
+  wireConnection(*connection_);
+}
+
+void Fight::wireConnection(net::FightConnection& c) {
+  c.setSink(this);
+  c.onClose = [this] {
+    if (!m.shown("onfight") && !m.shown("menub")) m.show("menub");
+  };
+  c.onError = [this](const QString& reason) { m.onError("fight connection: " + reason); };
+}
+
+void Fight::setConnection(net::FightConnection* connection) {
+  if (connection_) connection_->setSink(nullptr);
+  connection_ = connection ? connection : &m.socket();
+  wireConnection(*connection_);
+}
+
+// --- entry points ----------------------------------------------------------------
+
+void Fight::checkExistGame() { session_->checkExistGame(); }
+void Fight::enterGame() { session_->enterGame(); }
+void Fight::cleanOnfight() { session_->cleanOnfight(); }
+void Fight::checkVL() { results_->checkVL(); }
+void Fight::rewClean() { results_->rewClean(); }
+void Fight::pdispdo(const QString& side) { popup_->pdispdo(side); }
+void Fight::pdispoff(platform::PointerEvent& e) { popup_->pdispoff(e); }
+void Fight::pdispoff2(const QString& id) { popup_->pdispoff2(id); }
+void Fight::dispGMem() { popup_->dispGMem(); }
+
+void Fight::getItemSock(const QString& dbid) { send(net::FightCommands::getItem(dbid), "getItemSock"); }
+
+void Fight::greyAll() {
+  cards::Cards& c = m.cards();
+  for (cards::ListItem* list : {c.myLReady, c.myLMyInused, c.myLYourInused})
+    if (list) list->greyAll();
+}
+
+bool Fight::testSocketConnected(const QString& where) {
+  if (connection_->isOpen()) return true;
+  qCDebug(lcFightClient) << "not connected:" << where;
+  m.dispReconnect();
+  return false;
+}
+
+bool Fight::send(const QString& command, const QString& where) {
+  if (!testSocketConnected(where)) return false;
+  return connection_->write(command);
+}
+
+// --- the dispatcher's sink ------------------------------------------------------------
+
+void Fight::onAnimList(const Json& animlist) {
+  animations_->addanim(animlist);
+  animations_->doAnim();
+}
+
+void Fight::onPassword(bool ok) { session_->onPassword(ok); }
+void Fight::doVSComplete(const Json& message) { session_->doVSComplete(message); }
+void Fight::doRefreshMeComplete(const Json& message) { session_->doRefreshMeComplete(message); }
+void Fight::doRefreshStatusComplete(const Json& message) { clocks_->doRefreshStatusComplete(message); }
+void Fight::doOPComplete(const Json& message) { board_->doOPComplete(message); }
+void Fight::doMyReadyComplete(const Json& myready) { board_->doMyReadyComplete(myready); }
+void Fight::doMyInUsedComplete(const Json& myinused) { board_->doMyInUsedComplete(myinused); }
+void Fight::doYourInUsedComplete(const Json& yourinused) { board_->doYourInUsedComplete(yourinused); }
+void Fight::getPlayableSock() { board_->getPlayableSock(); }
+void Fight::doGetPlayableComplete(const Json& playable) { board_->doGetPlayableComplete(playable); }
+void Fight::doOnTransComplete(const Json& message) { transactions_->doOnTransComplete(message); }
+bool Fight::transactionPaneEmpty() const { return transactions_->paneEmpty(); }
+void Fight::pitemdo(const Json& item) { m.cards().pitemdo(item); }
+void Fight::doPlayAnimComplete(const Json& item, const Json& d1, const Json& d2) {
+  animations_->doPlayAnimComplete(item, d1, d2);
+}
+void Fight::doItemUseAnimComplete(const Json& item, const Json& d1, const Json& d2) {
+  animations_->doItemUseAnimComplete(item, d1, d2);
+}
+void Fight::refreshTest(const Json& message) { session_->refreshTest(message); }
 
 }  // namespace fight

@@ -1,23 +1,101 @@
 #pragma once
-// The fight subsystem as the rest of the client sees it.
+// The fight subsystem as the rest of the client sees it, and the sink of the
+// fight connection's dispatcher: every received message comes through here and
+// goes to the part of the fight that handles it.
+#include "net/FightMessageSink.h"
+#include "platform/Json.h"
+
+#include <QString>
+#include <memory>
 
 class Gogogo;
 namespace platform { struct PointerEvent; }
+namespace net { class FightConnection; }
 
 namespace fight {
 
-class Fight {
+class FightSession;
+class FightClocks;
+class Board;
+class CardPlay;
+class Transactions;
+class Animations;
+class Results;
+class PlayerPopup;
+
+class Fight : public net::FightMessageSink {
  public:
   explicit Fight(Gogogo& main);
-  ~Fight();
-  void wireBoard();       // constructor steps: board buttons and connection handlers
-  void cleanOnfight();
+  ~Fight() override;
+
+  // Constructor steps of the main object: player popup buttons, board buttons,
+  // connection handlers, the fight lists' press action.
+  void wireBoard();
+
+  // Entry points used by the rest of the client.
   void checkExistGame();
+  void enterGame();
+  void cleanOnfight();
   void checkVL();
+  void rewClean();
+  void getItemSock(const QString& dbid);
+  void pdispdo(const QString& side);
   void pdispoff(platform::PointerEvent& e);
+  void pdispoff2(const QString& id = QStringLiteral("me"));
+  void dispGMem();
+  // Greys the lists "c1", "c2" and "c3".
+  void greyAll();
+
+  // True when the connection is open; otherwise opens the reconnect screen.
+  bool testSocketConnected(const QString& where);
+  // A guarded command: nothing is written when the connection is closed.
+  bool send(const QString& command, const QString& where);
+
+  // The connection the fight talks over: the main object's, unless a test gave another.
+  net::FightConnection& connection() const { return *connection_; }
+  void setConnection(net::FightConnection* connection);
+
+  FightSession& session() const { return *session_; }
+  FightClocks& clocks() const { return *clocks_; }
+  Board& board() const { return *board_; }
+  CardPlay& play() const { return *play_; }
+  Transactions& transactions() const { return *transactions_; }
+  Animations& animations() const { return *animations_; }
+  Results& results() const { return *results_; }
+  PlayerPopup& popup() const { return *popup_; }
+
+  // net::FightMessageSink
+  void onAnimList(const Json& animlist) override;
+  void onPassword(bool ok) override;
+  void doVSComplete(const Json& message) override;
+  void doRefreshMeComplete(const Json& message) override;
+  void doRefreshStatusComplete(const Json& message) override;
+  void doOPComplete(const Json& message) override;
+  void doMyReadyComplete(const Json& myready) override;
+  void doMyInUsedComplete(const Json& myinused) override;
+  void doYourInUsedComplete(const Json& yourinused) override;
+  void getPlayableSock() override;
+  void doGetPlayableComplete(const Json& playable) override;
+  void doOnTransComplete(const Json& message) override;
+  bool transactionPaneEmpty() const override;
+  void pitemdo(const Json& item) override;
+  void doPlayAnimComplete(const Json& item, const Json& d1, const Json& d2) override;
+  void doItemUseAnimComplete(const Json& item, const Json& d1, const Json& d2) override;
+  void refreshTest(const Json& message) override;
 
  private:
+  void wireConnection(net::FightConnection& connection);
+
   Gogogo& m;
+  net::FightConnection* connection_;
+  std::unique_ptr<FightSession> session_;
+  std::unique_ptr<FightClocks> clocks_;
+  std::unique_ptr<Board> board_;
+  std::unique_ptr<CardPlay> play_;
+  std::unique_ptr<Transactions> transactions_;
+  std::unique_ptr<Animations> animations_;
+  std::unique_ptr<Results> results_;
+  std::unique_ptr<PlayerPopup> popup_;
 };
 
 }  // namespace fight

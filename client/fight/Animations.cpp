@@ -1,0 +1,254 @@
+#include "Animations.h"
+
+#include "Durations.h"
+#include "Fight.h"
+#include "Layers.h"
+#include "Seats.h"
+#include "StatPictures.h"
+#include "app/Gogogo.h"
+#include "art/Art.h"
+#include "cards/Cards.h"
+#include "cards/Item.h"
+#include "cards/ListItem.h"
+#include "cards/SpriteItem.h"
+#include "net/FightCommands.h"
+#include "platform/Picture.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "platform/Tween.h"
+
+#include <QRandomGenerator>
+
+using platform::DisplayObject;
+
+namespace fight {
+
+namespace {
+const QPointF kSideOneTarget(300, 200);
+const QPointF kSideTwoTarget(860, 10);
+const QPointF kUseSideOneTarget(10, 10);
+const QPointF kUseControl(700, 50);
+}  // namespace
+
+Animations::Animations(Gogogo& main, Fight& fight) : m(main), f(fight) {}
+
+// --- the queue ----------------------------------------------------------------------
+
+bool Animations::existanim(const Json& entry) const {
+  const Json& id = json::at(entry, "id");
+  if (id.is_null() || !m.animlist.is_array()) return false;
+  for (const Json& queued : m.animlist)
+    if (json::looseEqual(json::at(queued, "id"), id)) return true;
+  return false;
+}
+
+void Animations::addanim(const Json& animlist) {
+  if (!m.animlist.is_array()) m.animlist = Json::array();
+  json::forEach(animlist, [this](const Json& entry) {
+    if (entry.is_object() && !existanim(entry)) m.animlist.push_back(entry);
+  });
+}
+
+void Animations::doAnim() {
+  // A send inside may find the connection closed; the clean-up then empties the queue.
+  while (m.animlist.is_array() && !m.animlist.empty()) {
+    Json entry = std::move(m.animlist.front());
+    m.animlist.erase(m.animlist.begin());
+    play(entry);
+  }
+}
+
+void Animations::play(const Json& entry) {
+  const QString t = json::text(json::at(entry, "t"));
+  const QString d1 = json::text(json::at(entry, "d1"));
+  const QString d2 = json::text(json::at(entry, "d2"));
+  const QString d3 = json::text(json::at(entry, "d3"));
+  cards::Cards& c = m.cards();
+  if (t == "P") {
+    if (cards::Item* card = c.findItemGlobal(d1))
+      tweenItemPlay(card, d2);
+    else
+      doPlayAnimSock(entry);
+  } else if (t == "U") {
+    if (cards::Item* card = c.findItemGlobal(d1))
+      tweenItem(card, d3);
+    else if (const Json* rec = c.findBigDb(json::at(entry, "iditem")))
+      doItemUseAnimComplete(*rec, json::at(entry, "d1"), json::at(entry, "d2"));
+  } else if (t == "E") {
+    if (isStatEffect(d1)) {
+      sendSpriteAnim(d1, d2, json::integer(json::at(entry, "d3")));
+    } else if (d1 == "BURST") {
+      removeCard(d2);
+    } else if (d1 == "STEAL") {
+      removeCard(d3);
+    } else if (d1 == "BURSTALL") {
+      for (cards::ListItem* list : {c.myLMyInused, c.myLYourInused}) {
+        if (!list) continue;
+        const QList<cards::Item*> all = list->items;
+        for (cards::Item* card : all)
+          if (card) card->delMe();
+      }
+    }
+  }
+}
+
+void Animations::removeCard(const QString& cardName) {
+  if (cards::Item* card = m.cards().findItemGlobal(cardName)) card->delMe();
+}
+
+// --- flights ----------------------------------------------------------------------------
+
+QPointF Animations::topLayerPos(DisplayObject* obj) const {
+  return m.stage().topLayer()->mapFromScene(obj->scenePos());
+}
+
+DisplayObject* Animations::flyer(cards::Item* card, bool copy) {
+  if (!card || !card->boxMC) return nullptr;
+  DisplayObject* top = m.stage().topLayer();
+  const QPointF start = topLayerPos(card->boxMC);
+  DisplayObject* obj = card->boxMC;
+  if (copy) {
+    cards::SpriteItem* dup = card->getDuplicate();
+    if (!dup) return nullptr;
+    const QSizeF own = dup->ownSize();
+    if (own.width() > 0 && own.height() > 0) dup->setScaleXY(m.lgspan / own.width(), m.boxh / own.height());
+    dupMList << QPointer<DisplayObject>(dup);
+    obj = dup;
+  }
+  if (obj->parentObject() != top) top->addChild(obj);
+  obj->setPos(start);
+  obj->setZValue(layers::kFlyingCard);
+  return obj;
+}
+
+void Animations::tweenItemPlay(cards::Item* card, const QString& seat, bool copy) {
+  DisplayObject* obj = flyer(card, copy);
+  if (!obj) return;
+  QPointF target(0, 0);
+  const int side = sideOf(seat, m.pp);
+  if (side == 1) {
+    target = kSideOneTarget;
+    // The copy flies; the card itself leaves the hand now. A free-standing card stays.
+    if (copy && card->_mylist) card->delMe();
+  } else if (side == 2) {
+    target = kSideTwoTarget;
+  }
+  QPointer<DisplayObject> guard(obj);
+  platform::Tween::to(obj, {{"x", target.x()}, {"y", target.y()}}, durations::kPlayFlight, platform::Ease::Linear,
+                      [this, guard] { if (guard) removeTween(guard); });
+}
+
+void Animations::tweenItem(cards::Item* card, const QString& target, bool copy) {
+  DisplayObject* obj = flyer(card, copy);
+  if (!obj) return;
+  QPointF end = kSideTwoTarget;
+  const int side = sideOf(target, m.pp);
+  if (side == 1) {
+    end = kUseSideOneTarget;
+  } else if (side == 0) {
+    itto = m.cards().findItemGlobal(target);
+    if (itto && itto->boxMC) end = topLayerPos(itto->boxMC);
+  }
+  QPointer<DisplayObject> guard(obj);
+  platform::Tween::bezier(obj, kUseControl, end, durations::kUseFlight, platform::Ease::Linear, {},
+                          [this, guard] { if (guard) removeTween(guard); });
+}
+
+void Animations::removeTween(DisplayObject* flying) {
+  if (!flying) return;
+  if (DisplayObject* parent = flying->parentObject()) parent->removeChild(flying);
+  flying->setVisible(false);
+  // Not deleted inside its own tween's completion.
+  flying->deleteLater();
+}
+
+void Animations::doPlayAnimSock(const Json& entry) {
+  f.send(net::FightCommands::getPlayAnim(json::text(json::at(entry, "d1")), json::text(json::at(entry, "d2")),
+                                         json::text(json::at(entry, "d3"))),
+         "doPlayAnimSock");
+}
+
+cards::Item* Animations::freeStandingCard(const Json& record, const QString& fromArea) {
+  auto* view = new cards::Item(m);
+  view->create(record);
+  if (!view->boxMC) {
+    delete view;
+    return nullptr;
+  }
+  DisplayObject* top = m.stage().topLayer();
+  top->addChild(view->boxMC);
+  if (DisplayObject* area = m.ctl(fromArea)) view->boxMC->setPos(topLayerPos(area));
+  return view;
+}
+
+void Animations::doPlayAnimComplete(const Json& item, const Json& d1, const Json& d2) {
+  if (!item.is_object()) return;
+  const QString seat = json::text(d1);
+  const int side = sideOf(seat, m.pp);
+  cards::Item* view = freeStandingCard(item, side == 1 ? "onfight.pimg1" : "onfight.pimg2");
+  if (!view) return;
+  if (side == 2 && m.cards().myLYourInused) m.cards().myLYourInused->add(item);
+  tweenItemPlay(view, seat, false);
+}
+
+void Animations::doItemUseAnimComplete(const Json& item, const Json& d1, const Json& d2) {
+  if (!item.is_object()) return;
+  // No seat exchange here: from the queue d1 is a card name.
+  cards::Item* view = freeStandingCard(item, json::text(d1) == "P1" ? "onfight.pimg1" : "onfight.pimg2");
+  if (!view) return;
+  tweenItem(view, json::text(d2), false);
+}
+
+// --- stat pictures ------------------------------------------------------------------------
+
+void Animations::sendSpriteAnim(const QString& kind, const QString& seat, long long amount) {
+  DisplayObject* board = m.ctl("onfight");
+  const QString name = statPicture(kind, amount);
+  if (!board || name.isEmpty()) return;
+  auto* sprite = new DisplayObject("statanim");
+  sprite->setSize(QSizeF(100, 100));
+  sprite->addChild(new platform::Picture(art::picture(name, QSizeF(100, 100)), name));
+  auto* number = new platform::TextField("statnum");
+  number->setSize(QSizeF(100, 100));
+  number->setFormat({QString(), 100, QColor::fromRgb(16777215), 1, false});
+  number->setText(QString::number(amount < 0 ? -amount : amount));
+  number->setPos(50, 50);
+  sprite->addChild(number);
+  sprite->setBitmapCached(true);
+  sprite->setZValue(layers::kStatPicture);
+
+  const bool sideOne = sideOf(seat, m.pp) == 1;
+  DisplayObject* portrait = m.ctl(sideOne ? "onfight.pimg1" : "onfight.pimg2");
+  QPointF at(0, 0);
+  if (portrait) {
+    const QRectF r = portrait->mapRectToItem(board, QRectF(QPointF(0, 0), portrait->ownSize()));
+    at = sideOne ? r.center() : r.topLeft();
+  }
+  board->addChild(sprite);
+  sprite->setPos(at);
+
+  QRandomGenerator* rnd = QRandomGenerator::global();
+  const int s = rnd->generateDouble() * 100 > 50 ? 1 : -1;
+  const QPointF control(at.x() + rnd->generateDouble() * 100 * s, at.y() - rnd->generateDouble() * 100);
+  const QPointF end(control.x() + 5 * s, control.y() + 400);
+  QPointer<DisplayObject> guard(sprite);
+  platform::Tween::bezier(sprite, control, end, durations::kStatFloat, platform::Ease::Linear, {{"opacity", 0.1}},
+                          [this, guard] { if (guard) removeTweenSprite(guard); });
+}
+
+void Animations::removeTweenSprite(DisplayObject* sprite) { removeTween(sprite); }
+
+void Animations::cleanContainer(DisplayObject* container) {
+  if (container) container->removeAllChildren();
+}
+
+void Animations::clean() {
+  for (const QPointer<DisplayObject>& dup : dupMList) {
+    if (!dup) continue;
+    if (DisplayObject* parent = dup->parentObject()) parent->removeChild(dup);
+    delete dup.data();
+  }
+  dupMList.clear();
+}
+
+}  // namespace fight

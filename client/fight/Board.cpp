@@ -1,0 +1,151 @@
+#include "Board.h"
+
+#include "CardPlay.h"
+#include "Fight.h"
+#include "FightClocks.h"
+#include "app/Gogogo.h"
+#include "cache/NetClassFactory.h"
+#include "cards/Cards.h"
+#include "cards/ListItem.h"
+#include "net/FightCommands.h"
+#include "net/FightConnection.h"
+#include "platform/Picture.h"
+#include "platform/ScrollPane.h"
+#include "platform/TextField.h"
+
+#include <QTimer>
+
+namespace fight {
+
+Board::Board(Gogogo& main, Fight& fight) : m(main), f(fight) {}
+
+// --- players ------------------------------------------------------------------------
+
+void Board::doOPComplete(const Json& message) {
+  const bool seat2 = m.pp == "P2";
+  const Json& side1 = json::at(message, seat2 ? "P2" : "P1");
+  const Json& side2 = json::at(message, seat2 ? "P1" : "P2");
+  m.allOP = message;
+  showSide(1, side1);
+  showSide(2, side2);
+  f.clocks().setClocks(json::integer(json::at(message, "t1play")), json::integer(json::at(message, "t2play")));
+  countBoardReply();
+}
+
+void Board::showSide(int side, const Json& record) {
+  const QString n = QString::number(side);
+  platform::DisplayObject* area = m.ctl("onfight.pimg" + n);
+  QPointer<platform::Picture>& held = side == 1 ? conteneurImageOP : conteneurImageOP2;
+  if (area && !(held && area->hasChild(held))) {
+    auto* pic = new platform::Picture("conteneurImageOP" + QString(side == 1 ? "" : "2"));
+    pic->setScaleXY(0.45, 0.35);
+    area->addChild(pic);
+    held = pic;
+    const QString address = m.webBase() + json::text(json::at(record, "pimg")) + "?" + m.releasedb;
+    // The loader keeps itself alive until it answered; the picture may be gone by then.
+    if (auto loader = cache::NetClassFactory::createLoader()) {
+      QPointer<platform::Picture> target(pic);
+      loader->load(
+          address, [target](const QPixmap& px) { if (target) target->setPixmap(px); }, [] {});
+    }
+    if (auto* name = m.ctlAs<platform::TextField>("onfight.name" + n)) {
+      name->setText(json::text(json::at(record, "name")));
+      name->setFontSize(30);
+    }
+  }
+  // One press opens one popup, however often the portrait was rebuilt.
+  const QString seat = side == 1 ? "P1" : "P2";
+  for (int k = 0; k < 2; ++k) {
+    int& handle = pressHandles_[(side - 1) * 2 + k];
+    platform::DisplayObject* target = m.ctl((k == 0 ? "onfight.pimg" : "onfight.name") + n);
+    if (target && !handle) handle = target->addPressHandler([this, seat](platform::PointerEvent&) { f.pdispdo(seat); });
+  }
+  m.setText("onfight.glif" + n, json::text(json::at(record, "glif")));
+  m.setText("onfight.gaction" + n, json::text(json::at(record, "gaction")));
+}
+
+// --- lists ----------------------------------------------------------------------------
+
+void Board::loadList(cards::ListItem* list, const Json& cards, const char* pane, int height) {
+  if (list) list->loadFromJS(cards.is_array() || cards.is_object() ? cards : Json::array(), 1);
+  if (auto* sp = m.ctlAs<platform::ScrollPane>(pane)) sp->setPaneSize(m.lgspan, height);
+  countBoardReply();
+}
+
+void Board::doMyReadyComplete(const Json& myready) {
+  loadList(m.cards().myLReady, myready, "onfight.mySP", m.mySP1h);
+}
+
+void Board::doMyInUsedComplete(const Json& myinused) {
+  loadList(m.cards().myLMyInused, myinused, "onfight.mySP2", m.mySP2h);
+}
+
+void Board::doYourInUsedComplete(const Json& yourinused) {
+  loadList(m.cards().myLYourInused, yourinused, "onfight.mySP3", m.mySP3h);
+}
+
+void Board::countBoardReply() {
+  ++waitrefresh;
+  if (waitrefresh >= nbwaitrefresh) getPlayableSock();
+}
+
+// --- the playable set ------------------------------------------------------------------
+
+void Board::getPlayableSock() {
+  if (doingPlayable) return;
+  doingPlayable = true;
+  f.send(net::FightCommands::getplayable(), "getPlayableSock");
+}
+
+void Board::doGetPlayableComplete(const Json& playable) {
+  playable_ = playable.is_object() ? playable : Json::object();
+  ++generation_;
+  setPlayable();
+  drawnGeneration_ = generation_;
+  doingPlayable = false;
+}
+
+void Board::setPlayable() {
+  if (playableDrawn()) return;
+  if (!f.play().fromT.isEmpty()) return;
+  cards::Cards& c = m.cards();
+  if (c.myLYourInused) c.myLYourInused->greyAll();
+  if (c.myLMyInused) c.myLMyInused->greyAll();
+  for (auto it = playable_.begin(); it != playable_.end(); ++it) {
+    m.clearGear();
+    doSelectMe(QString::fromStdString(it.key()));
+  }
+}
+
+void Board::doSelectMe(const QString& cardName) {
+  cards::Cards& c = m.cards();
+  if (c.myLReady) c.myLReady->doSelect(cardName);
+  if (c.myLMyInused) c.myLMyInused->doSelect(cardName);
+}
+
+// --- clean-up ------------------------------------------------------------------------------
+
+void Board::resetPlayable() {
+  playable_ = Json();
+  drawnGeneration_ = generation_;
+}
+
+void Board::resetCounters() {
+  waitrefresh = 0;
+  doingPlayable = false;
+}
+
+void Board::removePortraits() {
+  for (QPointer<platform::Picture>* held : {&conteneurImageOP, &conteneurImageOP2}) {
+    if (*held) delete held->data();
+    *held = nullptr;
+  }
+}
+
+void Board::clearLists() {
+  cards::Cards& c = m.cards();
+  for (cards::ListItem* list : {c.myLReady, c.myLMyInused, c.myLYourInused})
+    if (list) list->clear();
+}
+
+}  // namespace fight

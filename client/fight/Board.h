@@ -1,0 +1,58 @@
+#pragma once
+// The fight board's state: both players' display, the three card lists and the
+// set of cards the player may play now.
+#include "platform/Json.h"
+
+#include <QPointer>
+#include <QString>
+
+class Gogogo;
+namespace platform { class Picture; }
+namespace cards { class ListItem; }
+
+namespace fight {
+
+class Fight;
+
+class Board {
+ public:
+  Board(Gogogo& main, Fight& fight);
+
+  void doOPComplete(const Json& message);
+  void doMyReadyComplete(const Json& myready);
+  void doMyInUsedComplete(const Json& myinused);
+  void doYourInUsedComplete(const Json& yourinused);
+  void getPlayableSock();
+  void doGetPlayableComplete(const Json& playable);
+  void setPlayable();
+  void doSelectMe(const QString& cardName);
+  // From the sixth board reply after a clean-up on, every one asks for the playable set.
+  void countBoardReply();
+
+  // Pieces of the clean-up.
+  void resetPlayable();
+  void resetCounters();
+  void removePortraits();
+  void clearLists();
+
+  const Json& playable() const { return playable_; }
+  bool playableDrawn() const { return drawnGeneration_ == generation_; }
+
+  unsigned waitrefresh = 0;
+  static constexpr unsigned nbwaitrefresh = 6;
+  bool doingPlayable = false;
+  QPointer<platform::Picture> conteneurImageOP, conteneurImageOP2;
+
+ private:
+  void loadList(cards::ListItem* list, const Json& cards, const char* pane, int height);
+  void showSide(int side, const Json& record);
+
+  Gogogo& m;
+  Fight& f;
+  Json playable_;  // null stands for "" (none yet)
+  // Sets are told apart by arrival, not content: every received set is new.
+  unsigned generation_ = 0, drawnGeneration_ = 0;
+  int pressHandles_[4] = {0, 0, 0, 0};
+};
+
+}  // namespace fight

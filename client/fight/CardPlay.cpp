@@ -1,0 +1,121 @@
+#include "CardPlay.h"
+
+#include "Board.h"
+#include "Durations.h"
+#include "Fight.h"
+#include "FightClocks.h"
+#include "Transactions.h"
+#include "app/Gogogo.h"
+#include "cards/Cards.h"
+#include "cards/Item.h"
+#include "cards/ListItem.h"
+#include "cards/SpriteItem.h"
+#include "net/FightCommands.h"
+#include "platform/Picture.h"
+#include "platform/ScrollPane.h"
+#include "platform/Tween.h"
+
+namespace fight {
+
+CardPlay::CardPlay(Gogogo& main, Fight& fight) : m(main), f(fight) {}
+
+void CardPlay::clearSelection() {
+  fromT.clear();
+  ison1 = nullptr;
+}
+
+void CardPlay::mouseDownHandler(platform::PointerEvent& e) {
+  auto* box = dynamic_cast<cards::SpriteItem*>(e.currentTarget);
+  cards::Item* card = box ? box->item.data() : nullptr;
+  if (!card) return;
+  // The eye icon opens the details whatever the card's colour.
+  if (m.cards().checkZoom(e, card->dbid, "sock")) return;
+  if (card->state == 0) return;
+  const QString name = card->name;
+  if (name == fromT || box->isRed) {
+    clearSelection();
+    f.board().setPlayable();
+    return;
+  }
+  ison1 = nullptr;
+  if (isOneTarget(name)) {
+    startWaiting();
+    tryDblClkSock(name);
+    fromT.clear();
+    card->greyMe();
+    return;
+  }
+  if (fromT.isEmpty()) {
+    if (!json::has(f.board().playable(), name.toUtf8().constData())) return;
+    fromT = name;
+    ison1 = box;
+    setTarget(name);
+    m.cards().hlMe(box);
+    return;
+  }
+  startWaiting();
+  useItemSock(fromT, name);
+}
+
+void CardPlay::startWaiting() {
+  f.greyAll();
+  f.transactions().emptyPane();
+  if (m.mygear) {
+    m.mygear->setVisible(true);
+    m.mygear->play();
+  }
+}
+
+bool CardPlay::isOneTarget(const QString& cardName) const {
+  if (!fromT.isEmpty()) return false;
+  const Json& entry = json::at(f.board().playable(), cardName.toUtf8().constData());
+  const Json& tg = json::at(entry, "tg");
+  return tg.is_array() && tg.size() == 1;
+}
+
+void CardPlay::greyTargets() {
+  f.greyAll();
+  cards::Cards& c = m.cards();
+  for (cards::ListItem* list : {c.myLReady, c.myLMyInused, c.myLYourInused})
+    if (list) list->redAll(f.board().playable());
+}
+
+void CardPlay::setTarget(const QString& cardName) {
+  greyTargets();
+  const Json& tg = json::at(json::at(f.board().playable(), cardName.toUtf8().constData()), "tg");
+  json::forEach(tg, [this](const Json& target) { doTargetMe(json::text(target)); });
+}
+
+void CardPlay::doTargetMe(const QString& cardName) {
+  cards::Cards& c = m.cards();
+  for (cards::ListItem* list : {c.myLReady, c.myLMyInused, c.myLYourInused})
+    if (list) list->doTargetMe(cardName);
+}
+
+void CardPlay::useItemSock(const QString& source, const QString& target) {
+  f.clocks().showOpponentActing();
+  if (!f.send(net::FightCommands::useItem(source, target), "useItemSock")) return;
+  fromT.clear();
+}
+
+void CardPlay::tryDblClkSock(const QString& card) {
+  f.clocks().showOpponentActing();
+  f.send(net::FightCommands::tryDblClk(card), "tryDblClkSock");
+}
+
+void CardPlay::onSwipe(const QPointF& stagePos, int offsetY) {
+  platform::DisplayObject* board = m.ctl("onfight");
+  if (!board || !board->isShown() || offsetY == 0) return;
+  const QPointF pos = board->mapFromScene(stagePos);
+  for (const char* name : {"onfight.mySP", "onfight.mySP2", "onfight.mySP3", "onfight.mySP4"}) {
+    auto* pane = m.ctlAs<platform::ScrollPane>(name);
+    if (!pane) continue;
+    const QRectF r = pane->mapRectToItem(board, QRectF(QPointF(0, 0), pane->ownSize()));
+    if (!(pos.x() > r.left() && pos.x() < r.right())) continue;
+    const qreal to = pane->verticalScrollPosition() - offsetY * durations::kSwipeOffset;
+    platform::Tween::to(pane, {{"verticalScrollPosition", to}}, durations::kSwipeScroll, platform::Ease::Linear);
+    return;
+  }
+}
+
+}  // namespace fight

@@ -1,0 +1,41 @@
+#pragma once
+// The player details popup `pdisp`: one player's character, from the fight
+// server's players message or from the game API.
+#include "platform/Json.h"
+
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+
+class Gogogo;
+namespace platform { struct PointerEvent; }
+namespace ui { class Perso; }
+
+namespace fight {
+
+class PlayerPopup {
+ public:
+  explicit PlayerPopup(Gogogo& main);
+
+  // "P1" for the player's own side, "P2" for the opponent's.
+  void pdispdo(const QString& side);
+  void pdispoff(platform::PointerEvent& e);
+  void pdispoff2(const QString& id = QStringLiteral("me"));
+  void pdispoffdo(const QByteArray& body);
+  void dispGMem();
+  void pdispExit();
+
+  // The texts of the popup from a player record; `suffix` is "" for the fight
+  // source and "1" for the API source.
+  void fill(const Json& record, const char* suffix);
+
+  QPointer<ui::Perso> conteneurImagePDI, myImage2;
+
+ private:
+  void open();
+  void place(ui::Perso* portrait);
+
+  Gogogo& m;
+};
+
+}  // namespace fight

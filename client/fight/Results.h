@@ -1,0 +1,40 @@
+#pragma once
+// The end of a fight as the game API reports it: the victory screen with the
+// cards won, one at a time, then gold and experience; or the defeat screen.
+#include "platform/Json.h"
+
+#include <QByteArray>
+
+class Gogogo;
+
+namespace fight {
+
+class Fight;
+
+class Results {
+ public:
+  Results(Gogogo& main, Fight& fight);
+
+  void checkVL();
+  void onCheckVLComplete(const QByteArray& body);
+  void doLoose(const Json& idg);
+  void doLooseEnd(const QByteArray& body);
+  void exitLoose();
+  void doWin(const Json& idg);
+  void onDoWinRew(const QByteArray& body);
+  void doEachRew();
+  void rewClean();
+  void doWinEnd();
+
+  Json rewtodisp;  // the reward reply while its cards are shown
+
+ private:
+  void report(const Json& idg, const char* action, void (Results::*done)(const QByteArray&));
+  void hidePitem();
+
+  Gogogo& m;
+  Fight& f;
+  int looseBtn_ = 0, victoryBtn_ = 0;
+};
+
+}  // namespace fight

@@ -1,0 +1,183 @@
+#include "Transactions.h"
+
+#include "Board.h"
+#include "Durations.h"
+#include "Fight.h"
+#include "app/Gogogo.h"
+#include "cards/Cards.h"
+#include "cards/SpriteItem.h"
+#include "net/FightCommands.h"
+#include "net/FightConnection.h"
+#include "platform/Picture.h"
+#include "platform/PictureLoader.h"
+#include "platform/ScrollPane.h"
+
+using net::FightCommands;
+using platform::DisplayObject;
+
+namespace fight {
+
+namespace {
+constexpr double kRowWidth = 250, kRowHeight = 60, kButtonX = 60;
+}
+
+Transactions::Transactions(Gogogo& main, Fight& fight) : m(main), f(fight) {}
+
+DisplayObject* Transactions::button(const char* name) {
+  // Found once on the board, then followed wherever it is moved.
+  const bool ok = QLatin1String(name) == QLatin1String("okbtn");
+  QPointer<DisplayObject>& held = ok ? ok_ : skip_;
+  if (!held) {
+    held = m.ctl(QString("onfight.") + name);
+    if (held) {
+      (ok ? okHome_ : skipHome_) = held->parentObject();
+      (ok ? okHomePos_ : skipHomePos_) = held->pos();
+    }
+  }
+  return held;
+}
+
+double Transactions::rightPictureScale(const QString& img3) {
+  return img3.indexOf(QLatin1String("small.")) > 1 ? 0.9 : 0.29;
+}
+
+Transactions::Offer Transactions::offerOf(const Json& message) {
+  const QString b = json::text(json::at(json::at(message, "todo"), "button"));
+  if (b == "skip") return Offer::Skip;
+  if (b == "next") return Offer::Next;
+  if (b == "goskipnext") return Offer::GoSkipNext;
+  if (b == "waitnext") return Offer::WaitNext;
+  return Offer::None;
+}
+
+bool Transactions::paneEmpty() const {
+  cards::SpriteItem* c4 = m.cards().container4;
+  return !c4 || c4->numChildren() == 0;
+}
+
+void Transactions::emptyPane() {
+  for (bool ok : {true, false}) {
+    DisplayObject* b = button(ok ? "okbtn" : "skipbtn");
+    DisplayObject* home = ok ? okHome_ : skipHome_;
+    if (!b || !home || b->parentObject() == home) continue;
+    b->setVisible(false);
+    home->addChild(b);
+    b->setPos(ok ? okHomePos_ : skipHomePos_);
+  }
+  if (cards::SpriteItem* c4 = m.cards().container4) c4->removeAllChildren();
+}
+
+void Transactions::detachActions() {
+  if (DisplayObject* ok = button("okbtn")) ok->removeHandler(okAction_);
+  if (DisplayObject* skip = button("skipbtn")) skip->removeHandler(skipAction_);
+  okAction_ = skipAction_ = 0;
+}
+
+void Transactions::doOnTransComplete(const Json& message) {
+  emptyPane();
+  m.show("onfight.okbtn", false);
+  m.show("onfight.skipbtn", false);
+  detachActions();
+  if (m.mygear) {
+    m.mygear->setVisible(false);
+    m.mygear->stop();
+  }
+  cards::SpriteItem* c4 = m.cards().container4;
+  double y = 0;
+  const Offer offer = offerOf(message);
+  if (offer != Offer::None && c4) {
+    DisplayObject* b = button(offer == Offer::Skip ? "okbtn" : "skipbtn");
+    if (b) {
+      auto act = [this, offer](platform::PointerEvent&) {
+        switch (offer) {
+          case Offer::Skip: clickOkbtnSock(); break;
+          case Offer::Next: clickSkipbtnSock(); break;
+          case Offer::GoSkipNext: clickGoskipnextbtnSock(); break;
+          case Offer::WaitNext: clickWaitnextbtnSock(); break;
+          case Offer::None: break;
+        }
+      };
+      (offer == Offer::Skip ? okAction_ : skipAction_) = b->addPressHandler(act);
+      c4->addChild(b);
+      b->setPos(kButtonX, y);
+      b->setVisible(true);
+      y += b->height() + 1;
+    }
+  }
+  if (c4) {
+    json::forEach(json::at(message, "transac"), [&](const Json& entry) {
+      addRow(entry, y);
+      y += kRowHeight + 1;
+    });
+  }
+  if (auto* sp = m.ctlAs<platform::ScrollPane>("onfight.mySP4")) {
+    sp->setPaneSize(m.lgspan, 150);
+    sp->refresh();
+  }
+  f.board().countBoardReply();
+}
+
+void Transactions::addRow(const Json& entry, double y) {
+  auto* row = new cards::SpriteItem("transac");
+  row->addChild(new platform::RectShape(QSizeF(kRowWidth, kRowHeight), QColor::fromRgb(16777215)));
+  const QString base = m.webBase();
+  const QString img3 = json::text(json::at(entry, "img3"));
+  loadInto(row, base + json::text(json::at(entry, "img1")), 0, 0.29);
+  loadInto(row, base + "/image/itemmin/" + json::text(json::at(entry, "id")) + ".jpg", 85, 0.82);
+  loadInto(row, base + img3, 355, rightPictureScale(img3));
+  row->dbid = json::text(json::at(entry, "dbid"));
+  row->addPressHandler([this](platform::PointerEvent& e) { mouseDownHandlerTransac(e); });
+  m.cards().greyscale(row);
+  m.cards().container4->addChild(row);
+  row->setPos(0, y);
+}
+
+void Transactions::loadInto(DisplayObject* row, const QString& address, double x, double scale) {
+  auto* pic = new platform::Picture("transpic");
+  pic->setPos(x, 0);
+  pic->setScaleXY(scale, scale);
+  row->addChild(pic);
+  QPointer<platform::Picture> target(pic);
+  // Plain loads: no release suffix, no device cache; a failure leaves the place empty.
+  platform::PictureLoader::load(
+      address, [target](const QPixmap& px) { if (target) target->setPixmap(px); }, [] {});
+}
+
+void Transactions::mouseDownHandlerTransac(platform::PointerEvent& e) {
+  for (DisplayObject* o = e.currentTarget; o; o = o->parentObject()) {
+    if (auto* row = dynamic_cast<cards::SpriteItem*>(o)) {
+      f.getItemSock(row->dbid);
+      return;
+    }
+  }
+}
+
+void Transactions::cleanBtn() {
+  emptyPane();
+  detachActions();
+  f.greyAll();
+  if (m.mygear) {
+    m.mygear->setVisible(true);
+    m.mygear->play();
+  }
+}
+
+void Transactions::turnButton(const QString& command, const char* hide) {
+  cleanBtn();
+  f.send(command, "turnButton");
+  m.show(QString("onfight.") + hide, false);
+}
+
+void Transactions::clickOkbtnSock() { turnButton(FightCommands::passer(), "okbtn"); }
+void Transactions::clickSkipbtnSock() { turnButton(FightCommands::next(), "skipbtn"); }
+void Transactions::clickGoskipnextbtnSock() { turnButton(FightCommands::goskipnext(), "okbtn"); }
+void Transactions::clickWaitnextbtnSock() { turnButton(FightCommands::waitnext(), "skipbtn"); }
+
+void Transactions::clickKillMeSock() {
+  cleanBtn();
+  // Giving up on a closed connection is silent.
+  if (f.connection().isOpen()) f.connection().write(FightCommands::killme());
+  m.sleep(durations::kGiveUpPause);
+}
+
+}  // namespace fight
