@@ -1,0 +1,80 @@
+#include "LocalCacheLoader.h"
+
+#include "CacheFile.h"
+#include "LocalCacheSettings.h"
+#include "platform/Http.h"
+#include "platform/PictureLoader.h"
+
+#include <QTimer>
+
+namespace cache {
+
+LocalCacheLoader::LocalCacheLoader(bool loadRemoteFileFirst)
+    : workingDirectory_(LocalCacheSettings::workingDirectory()), loadRemoteFileFirst_(loadRemoteFileFirst) {}
+
+void LocalCacheLoader::load(const QString& url, Loaded loaded, Failed failed) {
+  url_ = url;
+  loaded_ = std::move(loaded);
+  failed_ = std::move(failed);
+  if (loadRemoteFileFirst_) remoteStep();
+  else localStep();
+}
+
+void LocalCacheLoader::localStep() {
+  const std::optional<QString> path = LocalCacheSettings::cachePath(url_, workingDirectory_);
+  // Not an http address, or one whose file would lie outside the cache: load it as it is.
+  if (!path) {
+    loadUncached();
+    return;
+  }
+  if (CacheFile::present(*path)) {
+    auto self = std::static_pointer_cast<LocalCacheLoader>(shared_from_this());
+    platform::PictureLoader::loadFile(
+        *path, [self](const QPixmap& pixmap) { if (self->loaded_) self->loaded_(pixmap); },
+        [self] { if (self->failed_) self->failed_(); });
+    return;
+  }
+  if (!_remoteFileChecked) {
+    remoteStep();
+    return;
+  }
+  fail();
+}
+
+void LocalCacheLoader::remoteStep() {
+  if (!LocalCacheSettings::cachePath(url_, workingDirectory_)) {
+    loadUncached();
+    return;
+  }
+  _remoteFileChecked = true;
+  platform::HttpRequest request;
+  request.url = QUrl(url_);
+  auto self = std::static_pointer_cast<LocalCacheLoader>(shared_from_this());
+  platform::Http::send(
+      request,
+      [self](const platform::HttpReply& reply) {
+        // An error page is no copy of the picture: it is not stored.
+        if (reply.status >= 200 && reply.status < 300) {
+          if (const auto path = LocalCacheSettings::cachePath(self->url_, self->workingDirectory_))
+            CacheFile::store(*path, reply.body);
+        }
+        self->localStep();
+      },
+      [self](const QString&) { self->localStep(); });
+}
+
+void LocalCacheLoader::loadUncached() {
+  auto self = std::static_pointer_cast<LocalCacheLoader>(shared_from_this());
+  platform::PictureLoader::load(
+      url_, [self](const QPixmap& pixmap) { if (self->loaded_) self->loaded_(pixmap); },
+      [self] { if (self->failed_) self->failed_(); });
+}
+
+void LocalCacheLoader::fail() {
+  auto self = shared_from_this();
+  QTimer::singleShot(0, [self, failed = failed_] {
+    if (failed) failed();
+  });
+}
+
+}  // namespace cache

@@ -1,0 +1,111 @@
+#include "Http.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+constexpr qint64 kMaxBody = 64LL * 1024 * 1024;
+constexpr int kTransferTimeoutMs = 60000;
+int gStarted = 0;
+
+QNetworkAccessManager& manager() {
+  thread_local QPointer<QNetworkAccessManager> nam;
+  if (!nam) {
+    nam = new QNetworkAccessManager;
+    // Dies with the application when it lives on the application's thread.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && app->thread() == QThread::currentThread()) nam->setParent(app);
+  }
+  return *nam;
+}
+
+bool hasBody(const QString& method) { return method == "POST" || method == "PUT" || method == "DELETE"; }
+
+bool hasHeader(const HeaderList& headers, const QByteArray& name) {
+  for (const auto& h : headers)
+    if (h.first.compare(name, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+// Errors below the content range are the transport's own; the higher ranges are
+// Qt's reading of an HTTP status that did arrive.
+bool isTransportError(QNetworkReply::NetworkError e) {
+  return e != QNetworkReply::NoError && e < QNetworkReply::ContentAccessDenied;
+}
+
+}  // namespace
+
+QByteArray Http::encodeForm(const FormVariables& variables) {
+  QByteArray out;
+  for (const auto& [name, value] : variables) {
+    if (!out.isEmpty()) out += '&';
+    out += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+  }
+  return out;
+}
+
+int Http::requestsStarted() { return gStarted; }
+
+void Http::send(const HttpRequest& request, Done done, Failed failed) {
+  ++gStarted;
+  const QString method = request.method.trimmed().toUpper();
+  if (!request.url.isValid() || request.url.scheme().isEmpty() || method.isEmpty()) {
+    QTimer::singleShot(0, [failed] {
+      if (failed) failed(QStringLiteral("invalid request"));
+    });
+    return;
+  }
+
+  QNetworkRequest req(request.url);
+  req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+  req.setTransferTimeout(kTransferTimeoutMs);
+  for (const auto& [name, value] : request.headers) req.setRawHeader(name, value);
+
+  QNetworkAccessManager& nam = manager();
+  QNetworkReply* reply = nullptr;
+  if (hasBody(method)) {
+    const QByteArray body = encodeForm(request.variables);
+    if (!hasHeader(request.headers, "Content-Type"))
+      req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    if (method == "POST") reply = nam.post(req, body);
+    else if (method == "PUT") reply = nam.put(req, body);
+    else reply = nam.sendCustomRequest(req, method.toLatin1(), body);
+  } else if (method == "GET") {
+    reply = nam.get(req);
+  } else {
+    reply = nam.sendCustomRequest(req, method.toLatin1());
+  }
+
+  auto tooLarge = std::make_shared<bool>(false);
+  QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, tooLarge](qint64 received, qint64 total) {
+    if (*tooLarge || (received <= kMaxBody && total <= kMaxBody)) return;
+    *tooLarge = true;
+    reply->abort();
+  });
+  QObject::connect(reply, &QNetworkReply::finished, reply, [reply, tooLarge, done, failed] {
+    reply->deleteLater();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (*tooLarge) {
+      if (failed) failed(QStringLiteral("reply too large"));
+    } else if (status.isValid() && !isTransportError(reply->error())) {
+      HttpReply out;
+      out.status = status.toInt();
+      out.body = reply->readAll();
+      if (done) done(out);
+    } else {
+      if (failed) failed(reply->errorString());
+    }
+  });
+}
+
+}  // namespace platform
