@@ -2,13 +2,11 @@
 
 #include "platform/Files.h"
 
-#include <QFileInfo>
-
 namespace cache {
 
 using platform::Files;
 
-bool CacheFile::present(const QString& path) { return QFileInfo(path).isFile(); }
+bool CacheFile::present(const QString& path) { return Files::isFile(path); }
 
 bool CacheFile::store(const QString& path, const QByteArray& bytes) {
   const QString backup = path + ".tmp";

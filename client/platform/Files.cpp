@@ -27,6 +27,8 @@ bool Files::exists(const QString& path) { return QFileInfo::exists(path); }
 
 bool Files::isDirectory(const QString& path) { return QFileInfo(path).isDir(); }
 
+bool Files::isFile(const QString& path) { return QFileInfo(path).isFile(); }
+
 bool Files::makePath(const QString& directory) { return QDir().mkpath(directory); }
 
 bool Files::copy(const QString& from, const QString& to) {

@@ -11,6 +11,7 @@ class Files {
   static void setPrivateDirectory(const QString& path);
   static bool exists(const QString& path);
   static bool isDirectory(const QString& path);
+  static bool isFile(const QString& path);  // an ordinary file (or a link to one)
   static bool makePath(const QString& directory);
   static bool copy(const QString& from, const QString& to);  // replaces `to`
   static bool move(const QString& from, const QString& to);  // replaces `to`
