@@ -3,7 +3,6 @@
 #include "NetLog.h"
 #include "cache/NetClassFactory.h"
 
-
 namespace net {
 
 ApiClient::ApiClient(QString apipath, QByteArray hostHeaderValue, ErrorHandler onError)
