@@ -190,10 +190,11 @@ class UiBoxesTest : public QObject {
     QFETCH(int, button);
     QPointer<DialogueBox> box = twoButtonBox();
     box->setPos(200, 150);
-    stage->pressOnly(centreOf(box->buttonarr[button]));
+    const QPointF at = centreOf(box->buttonarr[button]);
+    stage->pressOnly(at);
     // The box leaves on the press itself, before any release.
     QVERIFY(!screen->hasChild(box));
-    stage->releaseAt(centreOf(box ? box->buttonarr[button] : nullptr));
+    stage->releaseAt(at);
     QTRY_VERIFY(box.isNull());
   }
 
