@@ -30,6 +30,7 @@ QFont copper(int pixelSize, bool bold = false);
 // and every name the layouts use. Unknown names give a visible placeholder-free neutral frame.
 QPixmap picture(const QString& name, QSizeF size = {});
 QSizeF naturalSize(const QString& name);
+bool hasPicture(const QString& name);
 
 // Backgrounds and panels used by the screen builder.
 void paintScreenBackground(QPainter& p, const QRectF& r, const QString& style);  // "ink", "board", "splash"...
