@@ -1,0 +1,69 @@
+#pragma once
+// A main object whose API and web host never answer, and a fight connection
+// over a fake channel: a test plays the fight server line by line and reads
+// exactly what the client wrote.
+#include "FakeByteChannel.h"
+#include "app/Gogogo.h"
+#include "fight/Fight.h"
+#include "fight/FightSession.h"
+#include "net/FightConnection.h"
+#include "platform/Device.h"
+#include "platform/PushService.h"
+#include "platform/Timers.h"
+
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <memory>
+
+class FightClientFixture {
+ public:
+  FightClientFixture() {
+    platform::Timers::setTimeScale(0.05);
+    platform::Device::overrideResolution(QSize(1334, 750));
+    platform::Device::overrideLanguage("en");
+    // Accepts connections and never answers: requests stay pending for the whole test.
+    silent.listen(QHostAddress::LocalHost, 0);
+    Settings s;
+    s.setApi(QString("http://127.0.0.1:%1/V1").arg(silent.serverPort()));
+    s.myhost = QString("127.0.0.1:%1").arg(silent.serverPort());
+    s.dataDirectory = dir.path();
+    s.headless = true;
+    main = std::make_unique<Gogogo>(s, std::make_unique<platform::DesktopPushService>());
+    main->tutodone = 1;
+    main->userid = 7;
+    connection = std::make_unique<net::FightConnection>(std::unique_ptr<platform::ByteChannel>(channel));
+    main->fight().setConnection(connection.get());
+  }
+  ~FightClientFixture() {
+    main->fight().setConnection(nullptr);
+    main.reset();
+    platform::Device::reset();
+  }
+
+  fight::Fight& fight() const { return main->fight(); }
+
+  // Connection open and the password accepted: the presentation screen is up.
+  void present(const QString& pp = "P1") {
+    main->pp = pp;
+    main->p = pp == "P2" ? 2 : 1;
+    main->socketpwd = "secret";
+    fight().session().DoEnterGame();
+    channel->accept();
+    line(R"({"rettype":"password","password":"ok"})");
+  }
+  // Past the presentation screen: the full refresh was asked and the timers run.
+  void enterFight(const QString& pp = "P1") {
+    present(pp);
+    fight().session().exitVS();
+    channel->clearWrites();
+  }
+  // One line from the server.
+  void line(const QByteArray& pieces) { channel->feed(pieces + "|\n"); }
+  QString written() const { return QString::fromUtf8(channel->written()); }
+
+  QTemporaryDir dir;
+  QTcpServer silent;
+  std::unique_ptr<Gogogo> main;
+  FakeByteChannel* channel = new FakeByteChannel;
+  std::unique_ptr<net::FightConnection> connection;
+};
