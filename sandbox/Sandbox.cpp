@@ -8,6 +8,7 @@
 #include "db/Database.h"
 #include "db/LibraryStore.h"
 #include "db/PlayerFactory.h"
+#include "db/WorldMapStore.h"
 #include "fight/FightService.h"
 #include "web/WebHost.h"
 
@@ -25,6 +26,7 @@ struct Sandbox::Impl {
         accounts(database.connectionName()),
         characters(database.connectionName()),
         library(database.connectionName()),
+        worldMap(database.connectionName()),
         players(accounts, characters, library, random) {}
 
   std::optional<PlayerProfile> profile(qint64 userId) const;
@@ -38,6 +40,7 @@ struct Sandbox::Impl {
   AccountStore accounts;
   CharacterStore characters;
   LibraryStore library;
+  WorldMapStore worldMap;
   PlayerFactory players;
   // Declared after the database: they hold statements on its connection and go first.
   std::unique_ptr<FightService> fight;
@@ -81,13 +84,13 @@ RecordedRequest Sandbox::Impl::record(const char* endpoint, const QHttpServerReq
 }
 
 Sandbox::Sandbox(const Options& options, QObject* parent) : QObject(parent), d(std::make_unique<Impl>(options)) {
-  d->databaseOpen = d->database.open(&d->error);
+  d->databaseOpen = d->database.open(&d->error) && d->worldMap.createTables();
   if (!d->databaseOpen) return;
   d->fight = std::make_unique<FightService>(
       d->database.connectionName(), [impl = d.get()](qint64 userId) { return impl->profile(userId); },
       options.seed);
   d->context = std::make_unique<ApiContext>(
-      ApiContext{d->accounts, d->characters, d->library, *d->fight, d->random});
+      ApiContext{d->accounts, d->characters, d->library, d->worldMap, *d->fight, d->random});
   d->context->fightHost = options.listenAddress;
   d->api = std::make_unique<ApiServer>(*d->context);
   d->web = std::make_unique<WebHost>(d->players, d->characters);

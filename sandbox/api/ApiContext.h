@@ -9,12 +9,14 @@ namespace sandbox {
 class AccountStore;
 class CharacterStore;
 class LibraryStore;
+class WorldMapStore;
 class FightService;
 
 struct ApiContext {
   AccountStore& accounts;
   CharacterStore& characters;
   LibraryStore& library;
+  WorldMapStore& worldMap;
   FightService& fight;
   QRandomGenerator& random;
   QString release = "1.1.0";

@@ -23,6 +23,8 @@ ApiServer::ApiServer(ApiContext& context) : context_(context) {
   addAccountRoutes(router_, context_);
   addCatalogueRoutes(router_, context_);
   addPersoRoutes(router_, context_);
+  addDeckRoutes(router_, context_);
+  addWorldMapRoutes(router_, context_);
   addGameRoutes(router_, context_);
 }
 
@@ -30,6 +32,7 @@ HttpReply ApiServer::handle(const QHttpServerRequest& request) const {
   const ApiReply reply = dispatch(request);
   HttpReply http;
   http.status = reply.status;
+  if (reply.emptyBody) return http;
   http.body = QByteArray::fromStdString(reply.body.dump(-1, ' ', false, Json::error_handler_t::replace));
   return http;
 }

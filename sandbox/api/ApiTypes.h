@@ -26,8 +26,10 @@ struct ApiRequest {
 struct ApiReply {
   int status = 200;
   Json body = Json::object();
+  bool emptyBody = false;  // success replies of some calls are an empty body, not a JSON object
 
   static ApiReply ok(Json body) { return ApiReply{200, std::move(body)}; }
+  static ApiReply empty() { return ApiReply{200, Json::object(), true}; }
   static ApiReply error(const std::string& text, int status = 200) {
     return ApiReply{status, Json{{"error", text}}};
   }

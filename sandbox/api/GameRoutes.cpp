@@ -2,6 +2,7 @@
 #include "Routes.h"
 
 #include "RewardPayer.h"
+#include "db/WorldMapStore.h"
 #include "fight/FightService.h"
 
 #include <memory>
@@ -44,8 +45,15 @@ void addGameRoutes(ApiRouter& router, ApiContext& context) {
     if (!context.fight.markPaid(idg, call.userId, &outcome))
       return ApiReply::error("no result waits for this game");
     // A claim that differs from the recorded outcome is paid as the outcome.
-    return ApiReply::ok(outcome == QLatin1String("win") ? payer->payWin(call.userId)
-                                                        : payer->payLoss(call.userId));
+    if (outcome != QLatin1String("win")) return ApiReply::ok(payer->payLoss(call.userId));
+    context.worldMap.recordWin(idg, call.userId);
+    return ApiReply::ok(payer->payWin(call.userId));
+  });
+
+  router.add("POST", "/games", [&context](const ApiRequest& call) {
+    const QString type = call.value("type");
+    if (type == QLatin1String("worldmap")) return createWorldMapGame(context, call);
+    return ApiReply::error("unknown game type");
   });
 }
 

@@ -8,6 +8,11 @@ namespace sandbox {
 void addAccountRoutes(ApiRouter& router, ApiContext& context);    // welcome, gettoken, users
 void addCatalogueRoutes(ApiRouter& router, ApiContext& context);  // items/list
 void addPersoRoutes(ApiRouter& router, ApiContext& context);      // persos, persos/players
+void addDeckRoutes(ApiRouter& router, ApiContext& context);       // libraries, decks, equipment
+void addWorldMapRoutes(ApiRouter& router, ApiContext& context);   // worldmaps
 void addGameRoutes(ApiRouter& router, ApiContext& context);       // games, results and rewards
+
+// POST /games with type "worldmap": the fight of one map point against the computer.
+ApiReply createWorldMapGame(ApiContext& context, const ApiRequest& call);
 
 }  // namespace sandbox

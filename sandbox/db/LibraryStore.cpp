@@ -21,6 +21,38 @@ std::vector<OwnedCard> LibraryStore::cards(qint64 userId) const { return select(
 
 std::vector<OwnedCard> LibraryStore::deck(qint64 userId) const { return select(userId, true); }
 
+std::optional<OwnedCard> LibraryStore::find(qint64 userId, qint64 dbid) const {
+  for (const OwnedCard& card : select(userId, false))
+    if (card.dbid == dbid) return card;
+  return std::nullopt;
+}
+
+bool LibraryStore::setInDeck(qint64 userId, qint64 dbid, bool inDeck) {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare(inDeck ? "UPDATE library SET indeck = 1 WHERE userid = ? AND dbid = ?"
+                       : "UPDATE library SET indeck = 0, equip = '' WHERE userid = ? AND dbid = ?");
+  query.addBindValue(userId);
+  query.addBindValue(dbid);
+  return query.exec() && query.numRowsAffected() == 1;
+}
+
+bool LibraryStore::setEquip(qint64 userId, qint64 dbid, const QString& slot) {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("UPDATE library SET equip = ? WHERE userid = ? AND dbid = ?");
+  query.addBindValue(slot);
+  query.addBindValue(userId);
+  query.addBindValue(dbid);
+  return query.exec() && query.numRowsAffected() == 1;
+}
+
+void LibraryStore::clearSlot(qint64 userId, const QString& slot) {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("UPDATE library SET equip = '' WHERE userid = ? AND equip = ?");
+  query.addBindValue(userId);
+  query.addBindValue(slot);
+  query.exec();
+}
+
 std::vector<OwnedCard> LibraryStore::select(qint64 userId, bool deckOnly) const {
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.prepare(deckOnly ? "SELECT dbid, userid, itemid, indeck, equip FROM library"

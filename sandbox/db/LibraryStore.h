@@ -2,6 +2,7 @@
 // The card copies each player owns: in the library, in the deck, in an
 // equipment slot.
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace sandbox {
@@ -21,6 +22,11 @@ class LibraryStore {
   qint64 add(qint64 userId, int itemId, bool inDeck = false, const QString& equip = {});  // the new dbid
   std::vector<OwnedCard> cards(qint64 userId) const;
   std::vector<OwnedCard> deck(qint64 userId) const;
+  std::optional<OwnedCard> find(qint64 userId, qint64 dbid) const;  // only the user's own copies
+  bool setInDeck(qint64 userId, qint64 dbid, bool inDeck);            // leaving the deck also unequips
+  bool setEquip(qint64 userId, qint64 dbid, const QString& slot);     // empty slot: unequip
+  // Unequips whatever the user holds in a slot (full key).
+  void clearSlot(qint64 userId, const QString& slot);
 
  private:
   std::vector<OwnedCard> select(qint64 userId, bool deckOnly) const;

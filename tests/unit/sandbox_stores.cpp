@@ -7,6 +7,7 @@
 #include "db/Database.h"
 #include "db/LibraryStore.h"
 #include "db/PlayerFactory.h"
+#include "db/WorldMapStore.h"
 
 #include <QSet>
 #include <QTemporaryDir>
@@ -186,6 +187,22 @@ class SandboxStoresTest : public QObject {
     QCOMPARE(w.accounts.userIdForToken(first), 0);
     QCOMPARE(w.accounts.userIdForToken(QString()), 0);
     QVERIFY(w.accounts.issueToken("UNKNOWN").isEmpty());
+  }
+
+  void onlyWonWorldMapGamesMarkTheirPoint() {
+    World w;
+    QVERIFY(w.open());
+    WorldMapStore map(w.db.connectionName());
+    QVERIFY(map.createTables());
+    map.recordGame(10, 1, 1);
+    map.recordGame(11, 1, 2);
+    map.recordGame(12, 2, 1);
+    map.recordWin(10, 1);
+    map.recordWin(10, 1);   // paid twice changes nothing
+    map.recordWin(12, 1);   // someone else's game
+    map.recordWin(99, 1);   // not a world-map game
+    QCOMPARE(map.wonPoints(1), QSet<int>{1});
+    QVERIFY(map.wonPoints(2).isEmpty());
   }
 
   void aDatabaseFileKeepsItsPlayers() {
