@@ -87,11 +87,16 @@ void Http::send(const HttpRequest& request, Done done, Failed failed) {
   }
 
   auto tooLarge = std::make_shared<bool>(false);
-  QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, tooLarge](qint64 received, qint64 total) {
-    if (*tooLarge || (received <= kMaxBody && total <= kMaxBody)) return;
+  // Gives up as soon as a body is announced or buffered beyond the cap.
+  auto check = [reply, tooLarge] {
+    if (*tooLarge) return;
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (reply->bytesAvailable() <= kMaxBody && (!announced.isValid() || announced.toLongLong() <= kMaxBody)) return;
     *tooLarge = true;
     reply->abort();
-  });
+  };
+  QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, check);
+  QObject::connect(reply, &QNetworkReply::readyRead, reply, check);
   QObject::connect(reply, &QNetworkReply::finished, reply, [reply, tooLarge, done, failed] {
     reply->deleteLater();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

@@ -8,6 +8,8 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Timers.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -126,6 +128,25 @@ class PlatformSystem : public QObject {
     } else {
       QVERIFY(r->failure);
     }
+  }
+
+  void replyAboveTheSizeCapFails() {
+    // Announces more than the cap; the client must give up rather than buffer it.
+    QTcpServer raw;
+    QVERIFY(raw.listen(QHostAddress::LocalHost, 0));
+    connect(&raw, &QTcpServer::newConnection, &raw, [&raw] {
+      QTcpSocket* s = raw.nextPendingConnection();
+      connect(s, &QTcpSocket::readyRead, s, [s] {
+        s->readAll();
+        s->write("HTTP/1.1 200 OK\r\nContent-Length: 70000000\r\n\r\n" + QByteArray(4096, 'x'));
+      });
+    });
+    HttpRequest request;
+    request.url = QUrl(QStringLiteral("http://127.0.0.1:%1/huge").arg(raw.serverPort()));
+    auto r = start(request);
+    QTRY_VERIFY(r->calls > 0);
+    QCOMPARE(r->calls, 1);
+    QVERIFY(r->failure);
   }
 
   void invalidAddressFailsLater() {
