@@ -13,6 +13,7 @@
 #include "layout/LayoutData.h"
 #include "net/ApiClient.h"
 #include "net/FightConnection.h"
+#include "platform/ByteChannel.h"
 #include "platform/Browser.h"
 #include "platform/Device.h"
 #include "platform/FireEffect.h"

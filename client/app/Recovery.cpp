@@ -3,7 +3,8 @@
 #include "Gogogo.h"
 #include "fight/Fight.h"
 #include "net/FightConnection.h"
-#include "platform/DisplayObject.h"
+#include "platform/ByteChannel.h"
+#include "platform/ScreenBuilder.h"
 
 #include <QLoggingCategory>
 

@@ -8,6 +8,7 @@
 #include "platform/Browser.h"
 #include "platform/FireEffect.h"
 #include "platform/Http.h"
+#include "net/ApiClient.h"
 #include "platform/KeyValueStore.h"
 #include "platform/ScreenBuilder.h"
 #include "platform/Stage.h"
