@@ -28,9 +28,10 @@ void Button::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   if (label_.isEmpty()) return;
   p->setFont(art::copper(fontSize_, true));
   QRectF tr = r.translated(0, pressed_ ? 2 : 0);
-  p->setPen(QColor(0, 0, 0, 160));
-  p->drawText(tr.translated(1, 1.5), Qt::AlignCenter | Qt::TextWordWrap, label_);
-  p->setPen(pressed_ ? art::kGoldDark : art::kParchment);
+  // Dark ink on the gold plate, with a light bevel under it.
+  p->setPen(QColor(255, 246, 210, 170));
+  p->drawText(tr.translated(0, 1.5), Qt::AlignCenter | Qt::TextWordWrap, label_);
+  p->setPen(pressed_ ? QColor(0x4a, 0x30, 0x10) : art::kTextDark);
   p->drawText(tr, Qt::AlignCenter | Qt::TextWordWrap, label_);
 }
 
