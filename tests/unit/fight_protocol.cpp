@@ -1,0 +1,359 @@
+// The fight server over real sockets: the password line, framing, commands and results.
+#include "fight/FightConnection.h"
+#include "fight/FightService.h"
+
+#include <QSqlDatabase>
+#include <QTcpSocket>
+#include <QtTest>
+#include <nlohmann/json.hpp>
+
+using namespace sandbox;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr int kWait = 10000;
+
+// A fight client that keeps every message it received.
+class Peer {
+ public:
+  explicit Peer(quint16 port) {
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    QObject::connect(&socket, &QTcpSocket::readyRead, [this] { take(); });
+  }
+  bool connected() { return socket.state() == QAbstractSocket::ConnectedState || socket.waitForConnected(kWait); }
+  void send(const QByteArray& bytes) {
+    socket.write(bytes);
+    socket.flush();
+  }
+  // Sends the bytes as separate segments.
+  void sendSplit(const QList<QByteArray>& parts) {
+    for (const QByteArray& p : parts) {
+      send(p);
+      socket.waitForBytesWritten(kWait);
+      QTest::qWait(20);
+    }
+  }
+  std::vector<Json> of(const std::string& rettype) const {
+    std::vector<Json> out;
+    for (const Json& m : messages)
+      if (m.value("rettype", "") == rettype) out.push_back(m);
+    return out;
+  }
+  // Waits for one more message of this kind than there was before the call.
+  Json next(const std::string& rettype, const QByteArray& command = {}) {
+    const size_t before = of(rettype).size();
+    if (!command.isEmpty()) send(command);
+    if (!QTest::qWaitFor([&] { return of(rettype).size() > before; }, kWait)) return Json::object();
+    return of(rettype).back();
+  }
+  bool has(const std::string& rettype, size_t count) {
+    return QTest::qWaitFor([&] { return of(rettype).size() >= count; }, kWait);
+  }
+  bool closedByServer() {
+    return QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, kWait);
+  }
+
+  QTcpSocket socket;
+  std::vector<Json> messages;
+  QByteArray raw;
+
+ private:
+  void take() {
+    raw += socket.readAll();
+    for (int nl = raw.indexOf('\n'); nl >= 0; nl = raw.indexOf('\n')) {
+      const QByteArray line = raw.left(nl);
+      raw.remove(0, nl + 1);
+      QList<QByteArray> pieces = line.split('|');
+      pieces.removeLast();
+      for (const QByteArray& piece : pieces) messages.push_back(Json::parse(piece.toStdString()));
+    }
+  }
+};
+
+std::vector<QString> names(const Json& list) {
+  std::vector<QString> out;
+  for (const Json& c : list) out.push_back("I" + QString::number(c.at("dbid").get<qint64>()));
+  return out;
+}
+
+}  // namespace
+
+class FightProtocolTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void cleanup();
+  void passwordLine_data();
+  void passwordLine();
+  void refusedConnectionIgnoresCommands();
+  void severalAndSplitCommands();
+  void garbageNeverBreaksTheServer_data();
+  void garbageNeverBreaksTheServer();
+  void hugeUnterminatedInputDropsTheConnection();
+  void giveUpEndsTheGameForBothAndIsPaidOnce();
+  void tutorialAgainstTheComputerIsWonByTwoDaggerBlows();
+  void computerPlaysCardsTheClientHasNotSeen();
+
+ private:
+  Peer* signIn(qint64 user);
+  std::unique_ptr<FightService> service;
+  std::vector<std::unique_ptr<Peer>> peers;
+  QString connection;
+};
+
+void FightProtocolTest::init() {
+  static int counter = 0;
+  connection = QString("fight_protocol_%1").arg(++counter);
+  QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection);
+  db.setDatabaseName(":memory:");
+  QVERIFY(db.open());
+  auto profiles = [](qint64 userId) -> std::optional<PlayerProfile> {
+    if (userId != 1 && userId != 2) return std::nullopt;
+    PlayerProfile p;
+    p.userId = userId;
+    p.name = QString("hero %1").arg(userId);
+    p.pimg = "/image/portrait/4.jpg";
+    int dbid = int(userId) * 1000;
+    for (int item : {1, 2, 24, 28, 3, 5, 21, 12, 32, 18}) p.deck.push_back({++dbid, item});
+    return p;
+  };
+  service = std::make_unique<FightService>(connection, profiles, 3);
+  QVERIFY(service->listen(QHostAddress::LocalHost, 0));
+}
+
+void FightProtocolTest::cleanup() {
+  peers.clear();
+  service.reset();
+  QSqlDatabase::removeDatabase(connection);
+}
+
+Peer* FightProtocolTest::signIn(qint64 user) {
+  auto pending = service->pendingFor(user);
+  if (!pending) return nullptr;
+  peers.push_back(std::make_unique<Peer>(service->port()));
+  Peer* peer = peers.back().get();
+  if (!peer->connected()) return nullptr;
+  peer->send(QByteArray::number(user) + "/" + pending->pwd.toLatin1());
+  const Json answer = peer->next("password");
+  return answer.value("password", "") == "ok" ? peer : nullptr;
+}
+
+void FightProtocolTest::passwordLine_data() {
+  QTest::addColumn<QString>("how");
+  QTest::addColumn<bool>("accepted");
+  QTest::newRow("right") << "right" << true;
+  QTest::newRow("split over segments") << "split" << true;
+  QTest::newRow("together with the next command") << "together" << true;
+  QTest::newRow("wrong") << "wrong" << false;
+  QTest::newRow("earlier password") << "earlier" << false;
+  QTest::newRow("other user") << "other user" << false;
+  QTest::newRow("letters for a user id") << "letters" << false;
+  QTest::newRow("too short, then a command") << "short" << false;
+}
+
+void FightProtocolTest::passwordLine() {
+  QFETCH(QString, how);
+  QFETCH(bool, accepted);
+  QVERIFY(service->createGame(1, 2) > 0);
+  const QByteArray earlier = service->pendingFor(1)->pwd.toLatin1();
+  const QByteArray pwd = service->pendingFor(1)->pwd.toLatin1();
+  Peer peer(service->port());
+  QVERIFY(peer.connected());
+  if (how == "right") peer.send("1/" + pwd);
+  else if (how == "split") peer.sendSplit({"1", "/", pwd.left(5), pwd.mid(5, 20), pwd.mid(25)});
+  else if (how == "together") peer.send("1/" + pwd + "players|");
+  else if (how == "wrong") peer.send("1/" + QByteArray(pwd.size(), 'z'));
+  else if (how == "earlier") peer.send("1/" + earlier);
+  else if (how == "other user") peer.send("2/" + pwd);
+  else if (how == "letters") peer.send("one/" + pwd);
+  else if (how == "short") peer.send("1/" + pwd.left(8) + "players|");
+  QVERIFY(peer.has("password", 1));
+  const Json answer = peer.of("password").front();
+  QCOMPARE(QString::fromStdString(answer.value("password", "")), accepted ? QString("ok") : QString("no"));
+  if (how == "together") {
+    QVERIFY(peer.has("players", 1));
+    const Json players = peer.of("players").front();
+    QCOMPARE(players["P1"]["name"].get<std::string>(), std::string("hero 1"));
+    QCOMPARE(players["P2"]["id"].get<int>(), 2);
+    for (const char* key : {"id", "name", "pimg", "lev", "race", "align", "sex", "str", "int", "dex", "wis",
+                            "action", "con", "gstr", "gint", "gdex", "gwis", "gaction", "gcon", "glif"})
+      QVERIFY2(players["P1"].contains(key), key);
+  }
+  QVERIFY(!service->recordedCommands().contains("1/" + QString::fromLatin1(pwd)));
+}
+
+void FightProtocolTest::refusedConnectionIgnoresCommands() {
+  QVERIFY(service->createGame(1, 2) > 0);
+  Peer peer(service->port());
+  QVERIFY(peer.connected());
+  peer.send("1/" + QByteArray(32, '0'));
+  QCOMPARE(peer.next("password").value("password", ""), std::string("no"));
+  peer.send("players|status|");
+  QVERIFY(peer.closedByServer());
+  QVERIFY(peer.of("players").empty());
+  QVERIFY(peer.of("status").empty());
+  QVERIFY(service->recordedCommands().isEmpty());
+}
+
+void FightProtocolTest::severalAndSplitCommands() {
+  QVERIFY(service->createGame(1, 2) > 0);
+  Peer* peer = signIn(1);
+  QVERIFY(peer);
+  peer->send("status|OP|myready|myinused|yourinused|ontrans|");
+  QVERIFY(peer->has("ontrans", 1));
+  QStringList order;
+  for (const Json& m : peer->messages) order << QString::fromStdString(m.value("rettype", ""));
+  QCOMPARE(order, (QStringList{"password", "status", "OP", "myready", "myinused", "yourinused", "ontrans"}));
+  const Json status = peer->of("status").front();
+  QCOMPARE(status["myplay"].get<int>(), 1);
+  QCOMPARE(status["myturn"].get<bool>(), true);
+  QCOMPARE(status["hurry2"].get<int>(), 30);
+  QCOMPARE(peer->of("myready").front()["myready"].size(), size_t(5));
+  QCOMPARE(peer->of("ontrans").front()["todo"]["button"].get<std::string>(), std::string("next"));
+
+  peer->sendSplit({"getpla", "yable", "|sta", "tus|"});
+  QVERIFY(peer->has("getplayable", 1));
+  const Json playable = peer->of("getplayable").front();
+  QVERIFY(playable["playable"].is_object());
+  QVERIFY(!playable["playable"].empty());
+  for (const auto& [card, entry] : playable["playable"].items()) QVERIFY(!entry["tg"].empty());
+  QVERIFY(peer->has("status", 2));
+
+  // The opponent, who is not to move, is offered nothing.
+  Peer* other = signIn(2);
+  QVERIFY(other);
+  QVERIFY(other->next("getplayable", "getplayable|")["playable"].empty());
+  QCOMPARE(other->next("status", "status|")["myplay"].get<int>(), 0);
+  QVERIFY(!other->next("ontrans", "ontrans|").contains("todo"));
+
+  const QStringList commands = service->recordedCommands();
+  QCOMPARE(commands.mid(0, 8), (QStringList{"status", "OP", "myready", "myinused", "yourinused", "ontrans",
+                                            "getplayable", "status"}));
+}
+
+void FightProtocolTest::garbageNeverBreaksTheServer_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::newRow("empty commands") << QByteArray("||||");
+  QTest::newRow("nul and high bytes") << QByteArray("\0\xff\xfe\x80|\xc3(|", 8);
+  QTest::newRow("missing arguments") << QByteArray("useitem|useitem/|trydblclk|getplayanim|getitem|");
+  QTest::newRow("bad arguments") << QByteArray("useitem/I1/I2/I3/I4|getitem/xyz|getitem/-5|trydblclk/P2|");
+  QTest::newRow("unknown commands") << QByteArray("hello|{\"rettype\":\"x\"}|\n\r\n|");
+  QTest::newRow("long argument") << QByteArray("getitem/" + QByteArray(40000, '9') + "|");
+}
+
+void FightProtocolTest::garbageNeverBreaksTheServer() {
+  QFETCH(QByteArray, bytes);
+  QVERIFY(service->createGame(1, 2) > 0);
+  Peer* peer = signIn(1);
+  QVERIFY(peer);
+  peer->send(bytes);
+  const Json status = peer->next("status", "status|");
+  QCOMPARE(status["myplay"].get<int>(), 1);
+  const Json item = peer->next("getitem", "getitem/999999|");
+  QVERIFY(!item.contains("item"));
+}
+
+void FightProtocolTest::hugeUnterminatedInputDropsTheConnection() {
+  QVERIFY(service->createGame(1, 2) > 0);
+  Peer* peer = signIn(1);
+  QVERIFY(peer);
+  peer->send(QByteArray(FightConnection::kMaxPending + 4096, 'a'));
+  QVERIFY(peer->closedByServer());
+  Peer* again = signIn(1);
+  QVERIFY(again);
+  QCOMPARE(again->next("status", "status|")["myplay"].get<int>(), 1);
+}
+
+void FightProtocolTest::giveUpEndsTheGameForBothAndIsPaidOnce() {
+  const qint64 idg = service->createGame(1, 2);
+  Peer* one = signIn(1);
+  Peer* two = signIn(2);
+  QVERIFY(one && two);
+  QVERIFY(!one->next("refreshme", "refreshme|").contains("victory"));
+  QVERIFY(!service->unpaidResultFor(1));
+  two->send("killme|");
+  for (Peer* p : {two, one}) {  // two's own connection has surely handled its give-up first
+    const Json refresh = p->next("refreshme", "refreshme|");
+    QCOMPARE(refresh.value("victory", ""), std::string("P1"));
+    QCOMPARE(refresh["length"].get<int>(), 1);
+  }
+  QCOMPARE(service->unpaidResultFor(1)->res, QString("win"));
+  QCOMPARE(service->unpaidResultFor(2)->res, QString("loose"));
+  QCOMPARE(service->unpaidResultFor(2)->idg, idg);
+  QVERIFY(!service->pendingFor(1));
+  QString outcome;
+  QVERIFY(!service->markPaid(idg, 3, &outcome));
+  QVERIFY(service->markPaid(idg, 2, &outcome));
+  QCOMPARE(outcome, QString("loose"));
+  QVERIFY(!service->markPaid(idg, 2, &outcome));
+  QVERIFY(!service->unpaidResultFor(2));
+  QCOMPARE(service->unpaidResultFor(1)->idg, idg);
+  QVERIFY(service->markPaid(idg, 1, &outcome));
+  QCOMPARE(outcome, QString("win"));
+  QVERIFY(!service->unpaidResultFor(1));
+}
+
+void FightProtocolTest::tutorialAgainstTheComputerIsWonByTwoDaggerBlows() {
+  const qint64 idg = service->createGame(1, 0);
+  Peer* peer = signIn(1);
+  QVERIFY(peer);
+  const auto hand = names(peer->next("myready", "myready|")["myready"]);
+  const auto inPlay = names(peer->next("myinused", "myinused|")["myinused"]);
+  QCOMPARE(hand.size(), size_t(1));
+  QCOMPARE(peer->of("myready").back()["myready"][0]["id"].get<int>(), 1);
+  QCOMPARE(peer->of("myinused").back()["myinused"][0]["id"].get<int>(), 2);
+  QCOMPARE(peer->next("getitem", "getitem/" + hand[0].mid(1).toLatin1() + "|")["item"]["id"].get<int>(), 1);
+  for (const QString& card : {hand[0], inPlay[0], inPlay[0]}) {
+    const Json playable = peer->next("getplayable", "getplayable|")["playable"];
+    QCOMPARE(playable[card.toStdString()]["tg"], Json::array({"P2"}));
+    peer->send("trydblclk/" + card.toLatin1() + "|");
+    // The computer answers the attack on its own.
+    QVERIFY(QTest::qWaitFor([&] {
+      const Json r = peer->next("refreshme", "refreshme|");
+      return r.contains("victory") || peer->next("status", "status|")["myplay"] == 1;
+    }, kWait));
+  }
+  Json victory;
+  QVERIFY(QTest::qWaitFor([&] { return (victory = peer->next("refreshme", "refreshme|")).contains("victory"); },
+                          kWait));
+  QCOMPARE(victory["victory"].get<std::string>(), std::string("P1"));
+  QCOMPARE(service->unpaidResultFor(1)->idg, idg);
+  QCOMPARE(service->unpaidResultFor(1)->res, QString("win"));
+  QSet<QString> kinds;
+  for (const Json& r : peer->of("refreshme"))
+    for (const Json& a : r.at("animlist")) kinds << QString::fromStdString(a["t"].get<std::string>() + a["d1"].get<std::string>());
+  QVERIFY(kinds.contains("U" + hand[0]));
+  QVERIFY(kinds.contains("EDMG"));
+}
+
+void FightProtocolTest::computerPlaysCardsTheClientHasNotSeen() {
+  QVERIFY(service->createGame(1, 0) > 0);  // the first game is the lesson
+  QVERIFY(service->createGame(1, 0) > 0);
+  Peer* peer = signIn(1);
+  QVERIFY(peer);
+  peer->next("refreshme", "refreshme|");
+  Json unseen;
+  // Hand the turn over until the computer has put a card into play.
+  QVERIFY(QTest::qWaitFor([&] {
+    const Json status = peer->next("status", "status|");
+    const Json trans = peer->next("ontrans", "ontrans|");
+    const std::string button = trans.contains("todo") ? trans["todo"]["button"].get<std::string>() : "";
+    if (button == "skip") peer->send("passer|");
+    else if (button == "next" || button == "goskipnext") peer->send(QByteArray::fromStdString(button + "|"));
+    const Json refresh = peer->next("refreshme", "refreshme|");
+    for (const Json& a : refresh["animlist"])
+      if (a["t"] == "P" && a["d2"] == "P2") unseen = a;
+    return !unseen.is_null() || status.empty();
+  }, 60000));
+  QVERIFY(!unseen.is_null());
+  const std::string d1 = unseen["d1"], d3 = unseen["d3"];
+  const Json answer = peer->next("getplayanim", QByteArray::fromStdString("getplayanim/" + d1 + "/P2/" + d3 + "|"));
+  QCOMPARE("I" + std::to_string(answer["item"]["dbid"].get<qint64>()), d1);
+  QVERIFY(answer["item"].contains("id"));
+  QCOMPARE(answer["d1"].get<std::string>(), std::string("P2"));
+  QCOMPARE(answer["d2"].get<std::string>(), d3);
+}
+
+QTEST_GUILESS_MAIN(FightProtocolTest)
+#include "fight_protocol.moc"
