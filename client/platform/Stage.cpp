@@ -68,6 +68,7 @@ Stage::Stage(const QSize& stageSize, QObject* parent)
 
 Stage::~Stage() {
   qApp->removeEventFilter(this);
+  if (view_) view_->viewport()->removeEventFilter(this);
   view_.reset();
 }
 
@@ -123,7 +124,7 @@ bool Stage::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
-  if (watched != view_->viewport()) return false;
+  if (!view_ || watched != view_->viewport()) return false;
   if (event->type() == QEvent::MouseButtonPress) {
     auto* m = static_cast<QMouseEvent*>(event);
     swipeStart_ = view_->mapToScene(m->position().toPoint());

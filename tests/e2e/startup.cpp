@@ -1,6 +1,8 @@
 // Start-up journeys: a client and a sandbox in one process over loopback.
 #include "E2EFixture.h"
 
+#include "ui/Perso.h"
+
 #include "app/Startup.h"
 #include "platform/KeyValueStore.h"
 #include "text/Trad.h"

@@ -7,6 +7,7 @@
 #include "platform/Device.h"
 #include "platform/KeyValueStore.h"
 #include "platform/PushService.h"
+#include "platform/TextField.h"
 #include "platform/Timers.h"
 #include "ui/DialogueBox.h"
 
