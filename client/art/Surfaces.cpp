@@ -69,7 +69,7 @@ void resultBackground(QPainter& p, const QRectF& r, bool won) {
 }
 
 // An empty equipment slot: a round badge for its kind in the first 75 px and an inset where the card goes.
-void equipSlot(QPainter& p, const QRectF& r, const QString& label) {
+void equipSlot(QPainter& p, const QRectF& r, const QString& label, const QString& icon) {
   const QRectF badge(r.left() + 6, r.top() + (r.height() - 60) / 2, 60, 60);
   kit::disc(p, badge.center(), 29, QColor(0x3a, 0x48, 0x78), QColor(0x10, 0x16, 0x2c));
   kit::goldBorder(p, badge, 30, 2.5);
@@ -80,7 +80,8 @@ void equipSlot(QPainter& p, const QRectF& r, const QString& label) {
   p.drawRoundedRect(card.adjusted(1, 1, -1, -1), 8, 8);
   p.restore();
   kit::centredText(p, card, label, 24, QColor(0xff, 0xe8, 0xa8, 170), false);
-  kit::centredText(p, badge, label.left(1), 30, kGold);
+  if (hasPicture(icon)) p.drawPixmap(badge.toRect(), picture(icon, badge.size()));
+  else kit::centredText(p, badge, label.left(1), 30, kGold);
 }
 
 }  // namespace
@@ -140,7 +141,10 @@ void paintPanel(QPainter& p, const QRectF& r, const QString& style) {
     p.fillRect(QRectF(r.left(), r.top(), r.width(), 2), line);
     p.fillRect(QRectF(r.left(), r.bottom() - 2, r.width(), 2), line);
   } else if (style.startsWith("equip:")) {
-    equipSlot(p, r, style.mid(6));
+    const QStringList parts = style.mid(6).split(QLatin1Char('|'));
+    equipSlot(p, r, parts.value(0), parts.value(1));
+  } else if (style.startsWith("bg:")) {
+    paintScreenBackground(p, r, style.mid(3));
   } else {
     QPainterPath path;
     path.addRoundedRect(r.adjusted(3, 3, -3, -3), radius, radius);
@@ -168,12 +172,13 @@ void paintButton(QPainter& p, const QRectF& r, bool pressed, bool enabled) {
     g.setColorAt(0, QColor(0xc8, 0xc2, 0xb4));
     g.setColorAt(1, QColor(0x8c, 0x86, 0x7a));
   } else if (pressed) {
-    g.setColorAt(0, QColor(0xc9, 0xa2, 0x52));
-    g.setColorAt(1, QColor(0xa8, 0x80, 0x38));
+    g.setColorAt(0, QColor(0x7a, 0x56, 0x1c));
+    g.setColorAt(1, QColor(0x4e, 0x34, 0x0e));
   } else {
-    g.setColorAt(0, QColor(0xfb, 0xf1, 0xd2));
-    g.setColorAt(0.55, QColor(0xf0, 0xd9, 0x9a));
-    g.setColorAt(1, QColor(0xd6, 0xb0, 0x5c));
+    // Burnished gold, dark enough for light labels and light enough for the boxes' blue ones.
+    g.setColorAt(0, QColor(0xc8, 0x9c, 0x4a));
+    g.setColorAt(0.5, QColor(0x9a, 0x6e, 0x28));
+    g.setColorAt(1, QColor(0x6e, 0x4a, 0x14));
   }
   p.setPen(QPen(QColor(0x4a, 0x34, 0x10), 1.5));
   p.setBrush(g);
@@ -182,7 +187,7 @@ void paintButton(QPainter& p, const QRectF& r, bool pressed, bool enabled) {
   if (!pressed) {
     // A soft sheen on the upper half.
     QLinearGradient s(face.topLeft(), QPointF(face.left(), face.center().y()));
-    s.setColorAt(0, QColor(255, 255, 255, 90));
+    s.setColorAt(0, QColor(255, 240, 200, 70));
     s.setColorAt(1, QColor(255, 255, 255, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(s);

@@ -1,0 +1,152 @@
+// The fight board and the screens shown over it or after it.
+#include "LayoutKit.h"
+
+namespace layout::kit {
+
+namespace {
+
+// One player's corner of the board: portrait, name, life, action points and clock.
+// Side 1 sits top left; side 2 is its mirror at the top right.
+void playerCorner(ScreenDesign& d, int side) {
+  const QString n = QString::number(side);
+  const bool left = side == 1;
+  // x of a span [a, a + w] of the left corner, mirrored for the right one.
+  auto X = [left](qreal a, qreal w) { return left ? a : 1306 - a - w; };
+  const int far = left ? Left : Right;
+  d.controls.push_back(hidden(picture("turn" + n, QRectF(X(2, 156), 2, 156, 156), "turnmarker")));
+  d.controls.push_back(panel("pframe" + n, QRectF(X(10, 140), 10, 140, 140), "slot"));
+  d.controls.push_back(area("pimg" + n, QRectF(X(12, 136), 12, 136, 136)));
+  d.controls.push_back(text("name" + n, QRectF(X(162, 270), 6, 270, 40), QString(), 30, kGoldText, far, true));
+  d.controls.push_back(picture("heart" + n, QRectF(X(162, 38), 52, 38, 38), "heart"));
+  d.controls.push_back(text("glif" + n, QRectF(X(204, 80), 50, 80, 42), QString(), 34, kWhite, far, true));
+  d.controls.push_back(picture("bolt" + n, QRectF(X(290, 38), 52, 38, 38), "bolt"));
+  d.controls.push_back(text("gaction" + n, QRectF(X(332, 80), 50, 80, 42), QString(), 34, kWhite, far, true));
+  d.controls.push_back(panel("clock" + n, QRectF(X(162, 150), 98, 150, 40), "clock"));
+  d.controls.push_back(text("time" + n, QRectF(X(162, 150), 98, 150, 40), QStringLiteral("0:00"), 28, kWhite, Center, true));
+}
+
+}  // namespace
+
+ScreenDesign onfight() {
+  ScreenDesign d;
+  d.name = "onfight";
+  // Scaled 1.02 and moved 90 down on a wide stage, this shows (0, 0) to (1308, 735);
+  // on an iPad (0.77, moved right) the window is taller, so everything goes 100 down there.
+  d.size = QSizeF(1308, 912);
+  d.background = "board";
+  d.iPadOffset = QPointF(-14, 100);
+  playerCorner(d, 1);
+  playerCorner(d, 2);
+  // The hurry bar and the turn marker slide between the two clocks.
+  d.controls.push_back(picture("bluel", QRectF(162, 142, 150, 8), "bluel"));
+  d.controls.push_back(picture("greenl", QRectF(237, 152, 28, 30), "greenl"));
+  // Middle column: give up, reload, pending transactions, my cards in play.
+  d.controls.push_back(button("killme", QRectF(452, 8, 196, 54), "Give up", 24));
+  d.controls.push_back(button("reloadbtn", QRectF(660, 8, 196, 54), "Reload", 24));
+  d.controls.push_back(heading("transtxt", QRectF(452, 68, 400, 26), "PENDING ACTIONS", 20));
+  d.controls.push_back(panel("transbg", QRectF(440, 92, 428, 158), "inkpanel"));
+  d.controls.push_back(pane("mySP4", QRectF(444, 96, 420, 150)));
+  d.controls.push_back(hidden(button("okbtn", QRectF(504, 96, 300, 56), "Pass", 28)));
+  d.controls.push_back(hidden(button("skipbtn", QRectF(504, 96, 300, 56), "Next", 28)));
+  d.controls.push_back(heading("inplaytxt", QRectF(452, 262, 400, 26), "YOUR CARDS IN PLAY", 20));
+  d.controls.push_back(pane("mySP2", QRectF(444, 290, 420, 420)));
+  // Left and right columns: my hand, the opponent's cards in play.
+  d.controls.push_back(heading("handtxt", QRectF(20, 172, 200, 26), "YOUR HAND", 20));
+  d.controls.push_back(pane("mySP", QRectF(12, 200, 420, 530)));
+  d.controls.push_back(heading("oppotxt", QRectF(1046, 172, 250, 26), "OPPONENT'S CARDS", 20, Right));
+  d.controls.push_back(pane("mySP3", QRectF(876, 200, 420, 530)));
+  return d;
+}
+
+ScreenDesign pdisp() {
+  ScreenDesign d;
+  d.name = "pdisp";
+  d.size = QSizeF(1000, 620);
+  d.controls.push_back(panel("pdispbg", QRectF(0, 0, 1000, 620)));
+  // The portrait is put at (50, 150), scale 1.5, by code.
+  d.controls.push_back(text("nameg", QRectF(400, 28, 500, 56), QString(), 44, kRedBrown, Left, true));
+  d.controls.push_back(text("race", QRectF(400, 88, 560, 40), QString(), 28, kInkText));
+  d.controls.push_back(text("leveltxt", QRectF(400, 136, 150, 40), "Level", 28, kInkText, Left, true));
+  d.controls.push_back(text("level", QRectF(560, 136, 120, 40), QString(), 30, kRedBrown, Left, true));
+  d.controls.push_back(text("basetxt", QRectF(640, 188, 120, 32), "Base", 22, kInkText, Center, true));
+  d.controls.push_back(text("nowtxt", QRectF(780, 188, 120, 32), "Now", 22, kInkText, Center, true));
+  struct Row { const char* icon; const char* label; const char* base; const char* now; };
+  const Row rows[] = {{"icostr", "Strength", "str", "gstr"},      {"icoint", "Intelligence", "pint", "pgint"},
+                      {"icodex", "Dexterity", "dex", "gdex"},     {"icowis", "Wisdom", "wis", "gwiz"},
+                      {"icoaction", "Action", "paction", "pgaction"}, {"icocons", "Constitution", "pcons", "pgcons"}};
+  for (int k = 0; k < 6; ++k) {
+    const qreal y = 224 + 50 * k;
+    const QString base = rows[k].base;
+    d.controls.push_back(picture(base + "ico", QRectF(400, y + 2, 40, 40), rows[k].icon));
+    d.controls.push_back(text(base + "txt", QRectF(450, y, 190, 44), rows[k].label, 28, kInkText));
+    d.controls.push_back(text(base, QRectF(640, y, 120, 44), QString(), 28, kInkText, Center));
+    d.controls.push_back(text(rows[k].now, QRectF(780, y, 120, 44), QString(), 30, kRedBrown, Center, true));
+  }
+  d.controls.push_back(iconButton("exitbtn", QRectF(926, 14, 60, 60), "ExitBtn"));
+  d.controls.push_back(button("btnaddfriend", QRectF(50, 520, 315, 70), "Add friend", 28));
+  return d;
+}
+
+ScreenDesign pitem() {
+  ScreenDesign d;
+  d.name = "pitem";
+  // Shown at 1.25 x 1.2 from its top-left corner, centred: this still fits an iPad.
+  d.size = QSizeF(680, 470);
+  d.controls.push_back(panel("pitembg", QRectF(0, 0, 680, 470)));
+  d.controls.push_back(panel("pimgframe", QRectF(16, 16, 238, 278), "slot"));
+  d.controls.push_back(area("pimg", QRectF(20, 20, 230, 270)));
+  d.controls.push_back(text("nameg", QRectF(270, 18, 390, 50), QString(), 38, kRedBrown, Left, true));
+  d.controls.push_back(text("typeg", QRectF(270, 70, 390, 34), QString(), 26, kInkText));
+  d.controls.push_back(text("leveltxt", QRectF(270, 114, 140, 36), "Level", 26, kInkText, Left, true));
+  d.controls.push_back(text("levelg", QRectF(410, 114, 240, 36), QString(), 28, kRedBrown, Left, true));
+  d.controls.push_back(text("actiontxt", QRectF(270, 154, 140, 36), "Action", 26, kInkText, Left, true));
+  d.controls.push_back(text("actiong", QRectF(410, 154, 240, 36), QString(), 28, kRedBrown, Left, true));
+  d.controls.push_back(text("nbusetxt", QRectF(270, 194, 140, 36), "Uses", 26, kInkText, Left, true));
+  d.controls.push_back(text("nbuseg", QRectF(410, 194, 240, 36), QString(), 28, kRedBrown, Left, true));
+  d.controls.push_back(text("optg", QRectF(270, 240, 390, 44), QString(), 26, 0x7A1A10, Left, true, true));
+  d.controls.push_back(text("descg", QRectF(20, 300, 640, 160), QString(), 40, kInkText, Left, false, true));
+  // The card back must stay the last child: showing the popup leaves the last child as it is.
+  d.controls.push_back(hidden(picture("bcard", QRectF(0, 0, 680, 470), "bcard")));
+  return d;
+}
+
+ScreenDesign versus() {
+  ScreenDesign d;
+  d.name = "versus";
+  d.size = QSizeF(1400, 800);
+  d.background = "versus";
+  d.controls.push_back(panel("vsband", QRectF(0, 250, 1400, 280), "banner"));
+  d.controls.push_back(area("pimg1", QRectF(290, 285, 210, 210)));
+  d.controls.push_back(picture("vsseal", QRectF(590, 280, 220, 220), "VS"));
+  d.controls.push_back(area("pimg2", QRectF(900, 285, 210, 210)));
+  d.controls.push_back(heading("vstitle", QRectF(400, 150, 600, 70), "DUEL", 60, Center));
+  d.controls.push_back(text("vshint", QRectF(400, 590, 600, 50), "Tap to begin", 32, kWhite, Center));
+  return d;
+}
+
+ScreenDesign victory() {
+  ScreenDesign d;
+  d.name = "victory";
+  d.size = QSizeF(1400, 800);
+  d.background = "victory";
+  d.controls.push_back(picture("laurel", QRectF(570, 60, 260, 260), "laurel"));
+  d.controls.push_back(heading("victorytxt", QRectF(400, 320, 600, 96), "Victory", 84, Center));
+  d.controls.push_back(text("vgold", QRectF(450, 424, 500, 56), QString(), 44, kGoldText, Center, true));
+  d.controls.push_back(text("vxp", QRectF(450, 484, 500, 56), QString(), 44, kWhite, Center, true));
+  d.controls.push_back(button("victory", QRectF(550, 580, 300, 80), "Continue", 32));
+  return d;
+}
+
+ScreenDesign loose() {
+  ScreenDesign d;
+  d.name = "loose";
+  d.size = QSizeF(1400, 800);
+  d.background = "defeat";
+  d.controls.push_back(picture("brokensword", QRectF(570, 60, 260, 260), "brokensword"));
+  d.controls.push_back(text("loosetxt", QRectF(400, 320, 600, 96), "Defeat", 84, 0xFF6A5A, Center, true));
+  d.controls.push_back(text("vxp", QRectF(450, 444, 500, 60), QString(), 44, kWhite, Center, true));
+  d.controls.push_back(button("loose", QRectF(550, 580, 300, 80), "Continue", 32));
+  return d;
+}
+
+}  // namespace layout::kit

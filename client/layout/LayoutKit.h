@@ -1,0 +1,119 @@
+#pragma once
+// Short constructors for the controls of the screen designs.
+#include "LayoutData.h"
+
+namespace layout::kit {
+
+inline constexpr unsigned kGoldText = 0xFFDD00;   // headings and figures
+inline constexpr unsigned kWhite = 0xFFFFFF;
+inline constexpr unsigned kInkText = 0x2A1E10;    // texts on parchment
+inline constexpr unsigned kRedBrown = 0x6A1A10;   // headings on parchment
+inline constexpr unsigned kParchmentText = 0xF1E3C0;  // soft texts on ink
+
+inline Control text(const QString& name, QRectF r, const QString& t, int size, unsigned colour = kWhite,
+                    int align = Left, bool bold = false, bool wrap = false) {
+  Control c;
+  c.kind = Kind::Text;
+  c.name = name;
+  c.rect = r;
+  c.text = t;
+  c.fontSize = size;
+  c.colour = colour;
+  c.align = align;
+  c.bold = bold;
+  c.wrap = wrap;
+  return c;
+}
+
+inline Control rowText(const QString& name, QRectF r, int row, int size, unsigned colour = kWhite, int align = Left,
+                       bool bold = false, bool wrap = false) {
+  Control c = text(name, r, QString(), size, colour, align, bold, wrap);
+  c.textRow = row;
+  return c;
+}
+
+inline Control heading(const QString& name, QRectF r, const QString& t, int size = 24, int align = Left) {
+  return text(name, r, t, size, kGoldText, align, true);
+}
+
+inline Control button(const QString& name, QRectF r, const QString& label, int size = 28) {
+  Control c;
+  c.kind = Kind::Button;
+  c.name = name;
+  c.rect = r;
+  c.text = label;
+  c.fontSize = size;
+  return c;
+}
+
+inline Control iconButton(const QString& name, QRectF r, const QString& art) {
+  Control c = button(name, r, QString(), 24);
+  c.art = art;
+  return c;
+}
+
+inline Control picture(const QString& name, QRectF r, const QString& art) {
+  Control c;
+  c.kind = Kind::Picture;
+  c.name = name;
+  c.rect = r;
+  c.art = art;
+  return c;
+}
+
+inline Control clip(const QString& name, QRectF r, const QString& art = QStringLiteral("gear2")) {
+  Control c = picture(name, r, art);
+  c.kind = Kind::Clip;
+  return c;
+}
+
+inline Control panel(const QString& name, QRectF r, const QString& style = QStringLiteral("parchment")) {
+  Control c;
+  c.kind = Kind::Panel;
+  c.name = name;
+  c.rect = r;
+  c.art = style;
+  return c;
+}
+
+inline Control pane(const QString& name, QRectF r) {
+  Control c;
+  c.kind = Kind::ScrollPane;
+  c.name = name;
+  c.rect = r;
+  return c;
+}
+
+inline Control area(const QString& name, QRectF r) {
+  Control c;
+  c.name = name;
+  c.rect = r;
+  return c;
+}
+
+inline Control hidden(Control c) {
+  c.visible = false;
+  return c;
+}
+
+// The screens, by group.
+ScreenDesign onfight();
+ScreenDesign pdisp();
+ScreenDesign pitem();
+ScreenDesign versus();
+ScreenDesign victory();
+ScreenDesign loose();
+ScreenDesign menub();
+ScreenDesign reco();
+ScreenDesign pvp();
+ScreenDesign splash();
+ScreenDesign chse();
+ScreenDesign chra();
+ScreenDesign chal();
+ScreenDesign avatar();
+ScreenDesign bag();
+ScreenDesign market();
+ScreenDesign friends();
+ScreenDesign guilds();
+
+}  // namespace layout::kit

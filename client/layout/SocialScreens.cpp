@@ -1,0 +1,51 @@
+// Friends and guilds; both also host a ranking whose rows the code lays out beside `btnrank`.
+#include "LayoutKit.h"
+
+namespace layout::kit {
+
+namespace {
+
+void pageButtons(ScreenDesign& d, qreal x) {
+  d.controls.push_back(hidden(iconButton("ranktop", QRectF(x, 120, 64, 64), "pagetop")));
+  d.controls.push_back(hidden(iconButton("rankup", QRectF(x, 200, 64, 64), "pageup")));
+  d.controls.push_back(hidden(iconButton("rankdown", QRectF(x, 280, 64, 64), "pagedown")));
+  d.controls.push_back(hidden(iconButton("rankbottom", QRectF(x, 360, 64, 64), "pagebottom")));
+}
+
+}  // namespace
+
+ScreenDesign friends() {
+  ScreenDesign d;
+  d.name = "friends";
+  // The code's grid of portraits runs from x 100 to 1405 (seven to a row from y 100 on):
+  // this width keeps it on a 1334 stage once centred.
+  d.size = QSizeF(1500, 750);
+  d.controls.push_back(heading("friendstxt", QRectF(110, 20, 560, 64), "FRIENDS", 48));
+  d.controls.push_back(panel("friendsbar", QRectF(96, 652, 1304, 94), "inkpanel"));
+  d.controls.push_back(button("btnfriend", QRectF(110, 664, 220, 68), "Friends", 28));
+  d.controls.push_back(button("btnfrequest", QRectF(345, 664, 220, 68), "Requests", 28));
+  // Ranking rows start 20 right of this button's right edge.
+  d.controls.push_back(button("btnrank", QRectF(580, 664, 220, 68), "Ranking", 28));
+  d.controls.push_back(button("btnaddfriend", QRectF(930, 664, 220, 68), "Add friend", 28));
+  d.controls.push_back(button("exitfriend", QRectF(1165, 664, 220, 68), "Back", 28));
+  pageButtons(d, 700);
+  return d;
+}
+
+ScreenDesign guilds() {
+  ScreenDesign d;
+  d.name = "guilds";
+  // The tree: lord at (btnleave's right edge + 80, 10), masters from x 230, apprentices below them.
+  d.size = QSizeF(930, 750);
+  d.controls.push_back(picture("guildcrest", QRectF(44, 22, 140, 140), "guildcrest"));
+  d.controls.push_back(button("btncreate", QRectF(14, 180, 200, 62), "Create", 28));
+  d.controls.push_back(button("btnadd", QRectF(14, 256, 200, 62), "Invite", 28));
+  d.controls.push_back(button("btnleave", QRectF(14, 332, 200, 62), "Leave", 28));
+  d.controls.push_back(button("btnrank", QRectF(14, 408, 200, 62), "Ranking", 28));
+  d.controls.push_back(button("btnexitguilds", QRectF(14, 560, 200, 62), "Back", 28));
+  d.controls.push_back(text("glname", QRectF(494, 100, 420, 50), QString(), 36, kGoldText, Left, true));
+  pageButtons(d, 760);
+  return d;
+}
+
+}  // namespace layout::kit
