@@ -59,6 +59,7 @@ class Sandbox : public QObject {
   // Test knobs.
   void setCatalogueRelease(const QString& releasedb);  // the welcome reply's releasedb
   void setServerRelease(const QString& release);        // the welcome reply's release
+  void setVersusComputerDelay(int seconds);              // alone in the versus queue this long: a computer
 
  private:
   struct Impl;

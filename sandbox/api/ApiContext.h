@@ -10,6 +10,7 @@ class AccountStore;
 class CharacterStore;
 class LibraryStore;
 class WorldMapStore;
+class MatchStore;
 class FightService;
 
 struct ApiContext {
@@ -17,11 +18,13 @@ struct ApiContext {
   CharacterStore& characters;
   LibraryStore& library;
   WorldMapStore& worldMap;
+  MatchStore& matches;
   FightService& fight;
   QRandomGenerator& random;
   QString release = "1.1.0";
   QString releasedb = "1";
   QString fightHost = "127.0.0.1";
+  int versusComputerDelay = 8;  // seconds alone in the versus queue before a computer steps in
 };
 
 }  // namespace sandbox

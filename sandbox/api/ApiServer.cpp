@@ -25,6 +25,7 @@ ApiServer::ApiServer(ApiContext& context) : context_(context) {
   addPersoRoutes(router_, context_);
   addDeckRoutes(router_, context_);
   addWorldMapRoutes(router_, context_);
+  addMatchRoutes(router_, context_);
   addGameRoutes(router_, context_);
 }
 

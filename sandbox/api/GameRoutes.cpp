@@ -14,6 +14,7 @@ void addGameRoutes(ApiRouter& router, ApiContext& context) {
   router.add("GET", "/games", [&context](const ApiRequest& call) {
     const qint64 userId = call.ownId();
     if (!userId) return ApiReply::error("unknown user");
+    matchLoneWaiter(context, userId);
     const auto pending = context.fight.pendingFor(userId);
     if (!pending) return ApiReply::ok({{"gamespending", Json::array()}});
     return ApiReply::ok({{"gamespending",
@@ -53,6 +54,7 @@ void addGameRoutes(ApiRouter& router, ApiContext& context) {
   router.add("POST", "/games", [&context](const ApiRequest& call) {
     const QString type = call.value("type");
     if (type == QLatin1String("worldmap")) return createWorldMapGame(context, call);
+    if (type == QLatin1String("versus")) return joinVersusQueue(context, call);
     return ApiReply::error("unknown game type");
   });
 }

@@ -4,6 +4,7 @@
 #include "catalogue/Catalogue.h"
 #include "db/CharacterStore.h"
 #include "db/LibraryStore.h"
+#include "db/PlayerFactory.h"
 
 namespace sandbox {
 namespace {
@@ -52,6 +53,17 @@ void addPersoRoutes(ApiRouter& router, ApiContext& context) {
                          {"glreqid", 0},
                          {"glreq", 0},
                          {"frreq", 0}});
+  });
+
+  // The avatar gallery's choice.
+  router.add("PUT", "/persos", [&context](const ApiRequest& call) {
+    const qint64 userId = call.ownId();
+    bool ok = false;
+    const int avatar = call.value("avatar").toInt(&ok);
+    if (!userId) return ApiReply::error("unknown character");
+    if (!ok || avatar < 1 || avatar > PlayerFactory::kAvatarCount) return ApiReply::error("unknown avatar");
+    if (!context.characters.setAvatar(userId, avatar)) return ApiReply::error("unknown character");
+    return ApiReply::ok({{"ok", 1}, {"pimg", QString("/image/portrait/%1.jpg").arg(avatar).toStdString()}});
   });
 
   // Any player's details may be shown, not only one's own.
