@@ -63,11 +63,11 @@ std::string FightGame::handle(int seat, const QString& command) {
   else if (name == QLatin1String("status")) line = replies::piece(replies::status(r, seat));
   else if (name == QLatin1String("OP")) line = replies::piece(replies::op(r, seat));
   else if (name == QLatin1String("myready"))
-    line = replies::piece(replies::cardList(r, "myready", r.seat(seat).hand));
+    line = replies::piece(replies::cardList("myready", r.seat(seat).hand));
   else if (name == QLatin1String("myinused"))
-    line = replies::piece(replies::cardList(r, "myinused", r.seat(seat).inPlay));
+    line = replies::piece(replies::cardList("myinused", r.seat(seat).inPlay));
   else if (name == QLatin1String("yourinused"))
-    line = replies::piece(replies::cardList(r, "yourinused", r.seat(otherSeat(seat)).inPlay));
+    line = replies::piece(replies::cardList("yourinused", r.seat(otherSeat(seat)).inPlay));
   else if (name == QLatin1String("getplayable")) line = replies::piece(replies::playable(r, seat));
   else if (name == QLatin1String("ontrans")) line = replies::piece(replies::ontrans(r, seat));
   else if (name == QLatin1String("getitem")) line = getItem(args.value(0));

@@ -69,7 +69,7 @@ Json status(const FightRules& rules, int seat) {
 
 Json cardRecord(const FightCard& c) { return Json{{"id", c.itemId}, {"dbid", c.dbid}}; }
 
-Json cardList(const FightRules&, const char* key, const std::vector<FightCard>& cards) {
+Json cardList(const char* key, const std::vector<FightCard>& cards) {
   Json list = Json::array();
   for (const FightCard& c : cards) list.push_back(cardRecord(c));
   Json m;

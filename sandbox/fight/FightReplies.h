@@ -13,7 +13,7 @@ namespace replies {
 Json players(const FightRules& rules, const char* rettype);  // "players" or the "OP" base
 Json op(const FightRules& rules, int seat);
 Json status(const FightRules& rules, int seat);
-Json cardList(const FightRules& rules, const char* key, const std::vector<FightCard>& cards);
+Json cardList(const char* key, const std::vector<FightCard>& cards);
 Json playable(const FightRules& rules, int seat);
 Json ontrans(const FightRules& rules, int seat);
 Json animation(const FightAnim& a);

@@ -403,9 +403,7 @@ int FightRules::rawDamage(int source, const CatalogueItem& it, int amount) const
   return std::max(0, std::abs(amount) + (stat - 10) / 3);
 }
 
-void FightRules::damageSeat(int source, int victim, int raw, bool spell, bool halved) {
-  Q_UNUSED(source);
-  Q_UNUSED(spell);
+void FightRules::damageSeat(int victim, int raw, bool halved) {
   FightSeat& v = seatRef(victim);
   const int blocked = halved ? (raw + 1) / 2 : 0;
   const int armour = std::max(0, (v.con - 10) / 3);
@@ -461,7 +459,7 @@ void FightRules::applyEffects(int source, const CatalogueItem& it, const QString
     int owner = 0;
     const bool onCard = !victim && findCard(where, &owner) && findIn(seat(owner).inPlay, where);
     if (e.kind == QLatin1String("DMG")) {
-      if (victim) damageSeat(source, victim, rawDamage(source, it, e.amount), false, halved);
+      if (victim) damageSeat(victim, rawDamage(source, it, e.amount), halved);
       else if (onCard && !halved && removeFromPlay(where)) anim("E", "BURST", where, "");
     } else if (e.kind == QLatin1String("BURST")) {
       if (onCard && removeFromPlay(where)) anim("E", "BURST", where, "");

@@ -75,7 +75,7 @@ class FightRules {
   void resolvePending(bool parried);
   void applyEffects(int source, const CatalogueItem& it, const QString& target, bool halved);
   void applyStat(int s, const QString& kind, int amount);
-  void damageSeat(int source, int victim, int raw, bool spell, bool halved);
+  void damageSeat(int victim, int raw, bool halved);
   bool removeFromPlay(const QString& cardName, FightCard* removed = nullptr, int* owner = nullptr);
   bool isHostile(int s, const CatalogueItem& it, const QString& target) const;
   bool canParry(int s, const FightCard& card) const;

@@ -1,6 +1,7 @@
 // The fight server over real sockets: the password line, framing, commands and results.
 #include "fight/FightConnection.h"
 #include "fight/FightService.h"
+#include "catalogue/Catalogue.h"
 
 #include <QSqlDatabase>
 #include <QTcpSocket>
@@ -91,6 +92,7 @@ class FightProtocolTest : public QObject {
   void garbageNeverBreaksTheServer_data();
   void garbageNeverBreaksTheServer();
   void hugeUnterminatedInputDropsTheConnection();
+  void refreshReportsEachSeatsChangesOnce();
   void giveUpEndsTheGameForBothAndIsPaidOnce();
   void tutorialAgainstTheComputerIsWonByTwoDaggerBlows();
   void computerPlaysCardsTheClientHasNotSeen();
@@ -115,7 +117,7 @@ void FightProtocolTest::init() {
     p.name = QString("hero %1").arg(userId);
     p.pimg = "/image/portrait/4.jpg";
     int dbid = int(userId) * 1000;
-    for (int item : {1, 2, 24, 28, 3, 5, 21, 12, 32, 18}) p.deck.push_back({++dbid, item});
+    for (int item : {1, 2, 24, 28, 29, 32, 33, 38, 3, 21}) p.deck.push_back({++dbid, item});
     return p;
   };
   service = std::make_unique<FightService>(connection, profiles, 3);
@@ -263,6 +265,45 @@ void FightProtocolTest::hugeUnterminatedInputDropsTheConnection() {
   Peer* again = signIn(1);
   QVERIFY(again);
   QCOMPARE(again->next("status", "status|")["myplay"].get<int>(), 1);
+}
+
+void FightProtocolTest::refreshReportsEachSeatsChangesOnce() {
+  QVERIFY(service->createGame(1, 2) > 0);
+  Peer* one = signIn(1);
+  Peer* two = signIn(2);
+  QVERIFY(one && two);
+  for (Peer* p : {one, two}) p->next("refreshme", "refreshme|");  // the start of the game
+  const Json quiet = one->next("refreshme", "refreshme|");
+  QCOMPARE(quiet["length"].get<int>(), 0);
+  QVERIFY(quiet["animlist"].empty());
+
+  // Seat 1 puts a piece of equipment of its hand into play (one target: its own side).
+  std::string equipment;
+  const Json hand = one->next("myready", "myready|");
+  for (const Json& c : hand["myready"])
+    if (findItem(c["id"].get<int>())->type != "spell" && equipment.empty())
+      equipment = "I" + std::to_string(c["dbid"].get<qint64>());
+  QVERIFY(!equipment.empty());
+  one->send(QByteArray::fromStdString("trydblclk/" + equipment + "|"));
+  struct Row { Peer* peer; int myready, myinused, yourinused; };
+  for (const Row& row : {Row{one, 1, 1, 0}, Row{two, 0, 0, 1}}) {
+    const Json r = row.peer->next("refreshme", "refreshme|");
+    QCOMPARE(r["length"].get<int>(), 1);
+    QCOMPARE(r["OP"].get<int>(), 1);
+    QCOMPARE(r["myready"].get<int>(), row.myready);
+    QCOMPARE(r["myinused"].get<int>(), row.myinused);
+    QCOMPARE(r["yourinused"].get<int>(), row.yourinused);
+    QCOMPARE(r["animlist"].size(), size_t(1));
+    QCOMPARE(r["animlist"][0]["t"].get<std::string>(), std::string("P"));
+    QCOMPARE(r["animlist"][0]["d1"].get<std::string>(), equipment);
+    QCOMPARE(r["animlist"][0]["d2"].get<std::string>(), std::string("P1"));
+    const Json again = row.peer->next("refreshme", "refreshme|");
+    QCOMPARE(again["length"].get<int>(), 0);
+    QVERIFY(again["animlist"].empty());
+  }
+  QCOMPARE(names(one->next("myinused", "myinused|")["myinused"]), std::vector<QString>{QString::fromStdString(equipment)});
+  QCOMPARE(names(two->next("yourinused", "yourinused|")["yourinused"]),
+           std::vector<QString>{QString::fromStdString(equipment)});
 }
 
 void FightProtocolTest::giveUpEndsTheGameForBothAndIsPaidOnce() {
