@@ -34,32 +34,34 @@ void ApiClient::call(const QString& path, const QString& method, const platform:
     callCached(request, std::move(onComplete), label);
     return;
   }
+  std::weak_ptr<int> alive = alive_;
   const ErrorHandler onError = onError_;
   platform::Http::send(
       request,
-      [onComplete = std::move(onComplete), label](const platform::HttpReply& reply) {
+      [alive, onComplete = std::move(onComplete), label](const platform::HttpReply& reply) {
         qCDebug(lcApi) << "status" << reply.status << "for" << label;
-        if (onComplete) onComplete(reply.body);
+        if (onComplete && !alive.expired()) onComplete(reply.body);
       },
-      [onError, label](const QString& reason) {
+      [alive, onError, label](const QString& reason) {
         qCDebug(lcApi) << "failure of" << label << ":" << reason;
-        if (onError) onError(label);
+        if (onError && !alive.expired()) onError(label);
       });
 }
 
 void ApiClient::callCached(const platform::HttpRequest& request, Complete onComplete, const QString& label) {
   // The loader keeps itself alive until it has reported.
   std::shared_ptr<cache::DataLoaderBase> loader = cache::NetClassFactory::createURLLoader();
+  std::weak_ptr<int> alive = alive_;
   const ErrorHandler onError = onError_;
   loader->load(
       request,
-      [onComplete = std::move(onComplete), label](const QByteArray& body) {
+      [alive, onComplete = std::move(onComplete), label](const QByteArray& body) {
         qCDebug(lcApi) << "reply for" << label;
-        if (onComplete) onComplete(body);
+        if (onComplete && !alive.expired()) onComplete(body);
       },
-      [onError, label](const QString& reason) {
+      [alive, onError, label](const QString& reason) {
         qCDebug(lcApi) << "failure of" << label << ":" << reason;
-        if (onError) onError(label);
+        if (onError && !alive.expired()) onError(label);
       });
 }
 

@@ -26,7 +26,7 @@ class ApiClient {
   void setBearer(const QString& token);
 
   // Returns at once. onComplete (may be empty) gets the reply body whatever the
-  // HTTP status. cache: served through the cache-aware data loader, so a stored
+  // HTTP status; neither handler runs once this client is destroyed. cache: served through the cache-aware data loader, so a stored
   // reply for the same address is given without contacting the server.
   void call(const QString& path, const QString& method, const platform::FormVariables* variables,
             Complete onComplete, const QString& label, bool cache = false);
@@ -49,6 +49,8 @@ class ApiClient {
   QString apipath_;
   QByteArray hostHeaderValue_;
   ErrorHandler onError_;
+  // Replies that arrive after this client is gone reach no handler: their owners are gone too.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace net

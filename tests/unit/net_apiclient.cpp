@@ -7,6 +7,7 @@
 #include "platform/Http.h"
 
 #include <QTemporaryDir>
+#include <memory>
 #include <QtTest>
 
 using net::ApiClient;
@@ -37,6 +38,7 @@ class NetApiClient : public QObject {
   void anyStatusIsACompletion();
   void failureWithoutHandlerStillReportsError();
   void newestCallIsRecorded();
+  void noHandlerRunsAfterTheClientIsGone();
   void cachedCallIsAnsweredFromTheStoredCopy();
 };
 
@@ -131,6 +133,19 @@ void NetApiClient::newestCallIsRecorded() {
   QCOMPARE(f.api.myLoaderInfos.label, QString("games"));
   // Both calls still complete; neither replaces the other.
   QTRY_COMPARE_WITH_TIMEOUT(f.seen(), 2, 20000);
+}
+
+void NetApiClient::noHandlerRunsAfterTheClientIsGone() {
+  // An address without a scheme fails on the next turn of the event loop, in call order.
+  QStringList errors;
+  auto gone = std::make_unique<ApiClient>("no-scheme/V1", "h", [&](const QString& l) { errors << "gone " + l; });
+  bool completed = false;
+  gone->call("/welcome/", "GET", nullptr, [&](const QByteArray&) { completed = true; }, "welcome");
+  gone.reset();
+  ApiClient kept("no-scheme/V1", "h", [&](const QString& l) { errors << "kept " + l; });
+  kept.call("/welcome/", "GET", nullptr, {}, "welcome");
+  QTRY_COMPARE_WITH_TIMEOUT(errors, QStringList{"kept welcome"}, 20000);
+  QVERIFY(!completed);
 }
 
 void NetApiClient::cachedCallIsAnsweredFromTheStoredCopy() {
