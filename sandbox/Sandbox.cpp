@@ -7,6 +7,7 @@
 #include "db/CharacterStore.h"
 #include "db/Database.h"
 #include "db/LibraryStore.h"
+#include "db/MarketStore.h"
 #include "db/MatchStore.h"
 #include "db/PlayerFactory.h"
 #include "db/WorldMapStore.h"
@@ -29,6 +30,7 @@ struct Sandbox::Impl {
         library(database.connectionName()),
         worldMap(database.connectionName()),
         matches(database.connectionName()),
+        market(database.connectionName()),
         players(accounts, characters, library, random) {}
 
   std::optional<PlayerProfile> profile(qint64 userId) const;
@@ -44,6 +46,7 @@ struct Sandbox::Impl {
   LibraryStore library;
   WorldMapStore worldMap;
   MatchStore matches;
+  MarketStore market;
   PlayerFactory players;
   // Declared after the database: they hold statements on its connection and go first.
   std::unique_ptr<FightService> fight;
@@ -88,13 +91,14 @@ RecordedRequest Sandbox::Impl::record(const char* endpoint, const QHttpServerReq
 
 Sandbox::Sandbox(const Options& options, QObject* parent) : QObject(parent), d(std::make_unique<Impl>(options)) {
   d->databaseOpen = d->database.open(&d->error) && d->worldMap.createTables() &&
-                     d->matches.createTables();
+                     d->matches.createTables() &&
+                     d->market.createTables();
   if (!d->databaseOpen) return;
   d->fight = std::make_unique<FightService>(
       d->database.connectionName(), [impl = d.get()](qint64 userId) { return impl->profile(userId); },
       options.seed);
   d->context = std::make_unique<ApiContext>(
-      ApiContext{d->accounts, d->characters, d->library, d->worldMap, d->matches, *d->fight, d->random});
+      ApiContext{d->accounts, d->characters, d->library, d->worldMap, d->matches, d->market, *d->fight, d->random});
   d->context->fightHost = options.listenAddress;
   d->api = std::make_unique<ApiServer>(*d->context);
   d->web = std::make_unique<WebHost>(d->players, d->characters);

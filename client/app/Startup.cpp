@@ -24,6 +24,12 @@ Q_LOGGING_CATEGORY(lcStart, "card.startup", QtWarningMsg)
 
 Startup::Startup(Gogogo& main) : m(main) {}
 
+Startup::~Startup() {
+  platform::FrameTicker::remove(fireTick_);
+  platform::Timers::clear(fireStop_);
+  platform::Timers::clear(fireRemove_);
+}
+
 long long Startup::releaseNumber(const QString& release) {
   QString digits = release;
   digits.remove('.');
@@ -203,16 +209,18 @@ void Startup::enterLogs(const QByteArray& body) {
 }
 
 void Startup::showFire() {
-  platform::FireEffect* fire = m.fire;
+  QPointer<platform::FireEffect> fire = m.fire;
   if (!fire) return;
   m.stage().topLayer()->addChild(fire);
   fire->setVisible(true);
-  if (!fireTick_) fireTick_ = platform::FrameTicker::add([fire] { fire->advanceFlames(); });
-  platform::Timers::setTimeout(900, [this] {
+  if (!fireTick_) fireTick_ = platform::FrameTicker::add([fire] { if (fire) fire->advanceFlames(); });
+  platform::Timers::clear(fireStop_);
+  platform::Timers::clear(fireRemove_);
+  fireStop_ = platform::Timers::setTimeout(900, [this] {
     platform::FrameTicker::remove(fireTick_);
     fireTick_ = 0;
   });
-  platform::Timers::setTimeout(1000, [this] {
+  fireRemove_ = platform::Timers::setTimeout(1000, [this] {
     if (m.fire && m.fire->parentObject()) m.fire->parentObject()->removeChild(m.fire);
     if (m.welcome) m.welcome->setVisible(false);
   });

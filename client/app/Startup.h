@@ -13,6 +13,7 @@ class Gogogo;
 class Startup {
  public:
   explicit Startup(Gogogo& main);
+  ~Startup();
 
   void getSession();
   void onGetSessionComplete(const QByteArray& body);
@@ -51,4 +52,5 @@ class Startup {
   QByteArray pendingDb_;
   bool splashRemoved_ = false;
   int fireTick_ = 0;
+  int fireStop_ = 0, fireRemove_ = 0;
 };

@@ -65,6 +65,7 @@ QRectF ListItem::paneRect() const {
 void ListItem::buildHandle() {
   if (!where || !wherec) return;
   scbtn = new platform::DisplayObject("scbtn");
+  scbtn->setSize(QSizeF(2 * kHandleHalf, 2 * kHandleHalf));  // the whole square takes the press
   auto* pic = new platform::Picture(art::picture("Scbt", QSizeF(50, 50)));
   pic->setScaleXY(70.0 / 50, 70.0 / 50);
   scbtn->addChild(pic);

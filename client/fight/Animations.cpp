@@ -246,7 +246,7 @@ void Animations::clean() {
   for (const QPointer<DisplayObject>& dup : dupMList) {
     if (!dup) continue;
     if (DisplayObject* parent = dup->parentObject()) parent->removeChild(dup);
-    delete dup.data();
+    dup->deleteLater();
   }
   dupMList.clear();
 }

@@ -137,7 +137,10 @@ void Board::resetCounters() {
 
 void Board::removePortraits() {
   for (QPointer<platform::Picture>* held : {&conteneurImageOP, &conteneurImageOP2}) {
-    if (*held) delete held->data();
+    if (platform::Picture* pic = held->data()) {
+      if (platform::DisplayObject* parent = pic->parentObject()) parent->removeChild(pic);
+      pic->deleteLater();
+    }
     *held = nullptr;
   }
 }

@@ -25,8 +25,9 @@ void CardPlay::clearSelection() {
 }
 
 void CardPlay::mouseDownHandler(platform::PointerEvent& e) {
-  auto* box = dynamic_cast<cards::SpriteItem*>(e.currentTarget);
-  cards::Item* card = box ? box->item.data() : nullptr;
+  QPointer<cards::SpriteItem> box = dynamic_cast<cards::SpriteItem*>(e.currentTarget);
+  // A send on a closed connection cleans the board, which deletes the card.
+  QPointer<cards::Item> card = box ? box->item.data() : nullptr;
   if (!card) return;
   // The eye icon opens the details whatever the card's colour.
   if (m.cards().checkZoom(e, card->dbid, "sock")) return;
@@ -42,7 +43,7 @@ void CardPlay::mouseDownHandler(platform::PointerEvent& e) {
     startWaiting();
     tryDblClkSock(name);
     fromT.clear();
-    card->greyMe();
+    if (card) card->greyMe();
     return;
   }
   if (fromT.isEmpty()) {

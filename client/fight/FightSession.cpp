@@ -113,7 +113,7 @@ void FightSession::removeVersusPortraits() {
     if (kids.isEmpty()) continue;
     DisplayObject* first = kids.front();
     a->removeChild(first);
-    delete first;
+    first->deleteLater();
   }
 }
 

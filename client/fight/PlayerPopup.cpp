@@ -59,7 +59,7 @@ void PlayerPopup::pdispdo(const QString& side) {
   const bool seat1 = m.pp == "P1";
   const Json& record = json::at(m.allOP, (mine == seat1) ? "P1" : "P2");
   // A second press while open replaces the portrait rather than stacking one more.
-  delete conteneurImagePDI.data();
+  dropPortrait(conteneurImagePDI);
   open();
   auto* portrait = new ui::Perso(json::at(record, "id"), json::text(json::at(record, "name")),
                                  json::text(json::at(record, "pimg")), json::text(json::at(record, "lev")), nullptr,
@@ -86,7 +86,7 @@ void PlayerPopup::pdispoffdo(const QByteArray& body) {
   if (json::text(m.currpersoid).isEmpty()) {
     place(m.myImage);
   } else {
-    delete myImage2.data();
+    dropPortrait(myImage2);
     auto* portrait = new ui::Perso(m.currpersoid, field(players, "name", "1"), field(players, "pimg", "1"),
                                    field(players, "lev", "1"),
                                    [this](platform::PointerEvent& e) { pdispoff(e); }, m.myhost);
@@ -96,16 +96,20 @@ void PlayerPopup::pdispoffdo(const QByteArray& body) {
   fill(players, "1");
 }
 
+void PlayerPopup::dropPortrait(QPointer<ui::Perso>& held) {
+  platform::DisplayObject* pdisp = m.ctl("pdisp");
+  if (held && pdisp && pdisp->hasChild(held)) {
+    ui::Perso* p = held.data();
+    pdisp->removeChild(p);
+    p->deleteLater();
+  }
+  held = nullptr;
+}
+
 void PlayerPopup::pdispExit() {
   m.show("pdisp", false);
-  platform::DisplayObject* pdisp = m.ctl("pdisp");
-  for (QPointer<ui::Perso>* held : {&conteneurImagePDI, &myImage2}) {
-    if (*held && pdisp && pdisp->hasChild(*held)) {
-      ui::Perso* p = held->data();
-      pdisp->removeChild(p);
-      delete p;
-    }
-  }
+  dropPortrait(conteneurImagePDI);
+  dropPortrait(myImage2);
   m.header().setPersoImg();
 }
 

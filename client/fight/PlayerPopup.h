@@ -34,6 +34,8 @@ class PlayerPopup {
  private:
   void open();
   void place(ui::Perso* portrait);
+  // Takes a portrait built here out of the popup.
+  void dropPortrait(QPointer<ui::Perso>& held);
 
   Gogogo& m;
 };

@@ -11,6 +11,7 @@ class CharacterStore;
 class LibraryStore;
 class WorldMapStore;
 class MatchStore;
+class MarketStore;
 class FightService;
 
 struct ApiContext {
@@ -19,6 +20,7 @@ struct ApiContext {
   LibraryStore& library;
   WorldMapStore& worldMap;
   MatchStore& matches;
+  MarketStore& market;
   FightService& fight;
   QRandomGenerator& random;
   QString release = "1.1.0";

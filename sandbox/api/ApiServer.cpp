@@ -24,6 +24,7 @@ ApiServer::ApiServer(ApiContext& context) : context_(context) {
   addCatalogueRoutes(router_, context_);
   addPersoRoutes(router_, context_);
   addDeckRoutes(router_, context_);
+  addMarketRoutes(router_, context_);
   addWorldMapRoutes(router_, context_);
   addMatchRoutes(router_, context_);
   addGameRoutes(router_, context_);

@@ -5,6 +5,7 @@
 #include "catalogue/Catalogue.h"
 #include "db/CharacterStore.h"
 #include "db/LibraryStore.h"
+#include "db/MarketStore.h"
 
 namespace sandbox {
 namespace {
@@ -76,7 +77,7 @@ void addDeckRoutes(ApiRouter& router, ApiContext& context) {
     auto library = Json::array();
     for (const OwnedCard& card : context.library.cards(userId)) {
       const CatalogueItem* item = findItem(card.itemId);
-      if (card.inDeck || !item) continue;
+      if (card.inDeck || !item || context.market.isOnSale(card.dbid)) continue;
       if ((level > 0 && item->level != level) || (!type.isEmpty() && item->type != type)) continue;
       library.push_back(cardRecord(card));
     }
@@ -116,6 +117,7 @@ void addDeckRoutes(ApiRouter& router, ApiContext& context) {
     const auto card = context.library.find(call.userId, dbidOf(call));
     if (!card) return ApiReply::error("This card is not yours.");
     if (card->inDeck) return ApiReply::error("This card is already in your deck.");
+    if (context.market.isOnSale(card->dbid)) return ApiReply::error("This card is on sale.");
     if (context.library.deck(call.userId).size() >= size_t(kMaxDeck))
       return ApiReply::error(QString("A deck holds at most %1 cards.").arg(kMaxDeck).toStdString());
     if (!context.library.setInDeck(call.userId, card->dbid, true)) return ApiReply::error("Moving failed.");

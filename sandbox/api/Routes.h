@@ -9,6 +9,7 @@ void addAccountRoutes(ApiRouter& router, ApiContext& context);    // welcome, ge
 void addCatalogueRoutes(ApiRouter& router, ApiContext& context);  // items/list
 void addPersoRoutes(ApiRouter& router, ApiContext& context);      // persos, persos/players
 void addDeckRoutes(ApiRouter& router, ApiContext& context);       // libraries, decks, equipment
+void addMarketRoutes(ApiRouter& router, ApiContext& context);     // markets
 void addWorldMapRoutes(ApiRouter& router, ApiContext& context);   // worldmaps
 void addMatchRoutes(ApiRouter& router, ApiContext& context);      // versus queue, fight requests
 void addGameRoutes(ApiRouter& router, ApiContext& context);       // games, results and rewards

@@ -66,6 +66,15 @@ bool CharacterStore::setAvatar(qint64 userId, int avatar) {
   return query.exec() && query.numRowsAffected() == 1;
 }
 
+bool CharacterStore::spendGold(qint64 userId, int amount) {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("UPDATE characters SET gold = gold - ? WHERE userid = ? AND gold >= ?");
+  query.addBindValue(amount);
+  query.addBindValue(userId);
+  query.addBindValue(amount);
+  return amount >= 0 && query.exec() && query.numRowsAffected() == 1;
+}
+
 bool CharacterStore::pseudoTaken(const QString& pseudo) const {
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.prepare("SELECT 1 FROM characters WHERE lower(pseudo) = lower(?)");

@@ -25,6 +25,8 @@ class CharacterStore {
   // Adds gold and experience; the level follows the experience.
   bool addReward(qint64 userId, int gold, int xp);
   bool setAvatar(qint64 userId, int avatar);
+  // Takes gold only when the character has that much; false otherwise.
+  bool spendGold(qint64 userId, int amount);
   bool pseudoTaken(const QString& pseudo) const;  // compared without case
   static int levelForXp(int xp) { return 1 + xp / kXpPerLevel; }
 

@@ -45,6 +45,15 @@ bool LibraryStore::setEquip(qint64 userId, qint64 dbid, const QString& slot) {
   return query.exec() && query.numRowsAffected() == 1;
 }
 
+bool LibraryStore::transfer(qint64 dbid, qint64 from, qint64 to) {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("UPDATE library SET userid = ?, indeck = 0, equip = '' WHERE dbid = ? AND userid = ?");
+  query.addBindValue(to);
+  query.addBindValue(dbid);
+  query.addBindValue(from);
+  return query.exec() && query.numRowsAffected() == 1;
+}
+
 void LibraryStore::clearSlot(qint64 userId, const QString& slot) {
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.prepare("UPDATE library SET equip = '' WHERE userid = ? AND equip = ?");

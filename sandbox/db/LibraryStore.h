@@ -25,6 +25,8 @@ class LibraryStore {
   std::optional<OwnedCard> find(qint64 userId, qint64 dbid) const;  // only the user's own copies
   bool setInDeck(qint64 userId, qint64 dbid, bool inDeck);            // leaving the deck also unequips
   bool setEquip(qint64 userId, qint64 dbid, const QString& slot);     // empty slot: unequip
+  // Hands a copy to another player, into the new owner's library.
+  bool transfer(qint64 dbid, qint64 from, qint64 to);
   // Unequips whatever the user holds in a slot (full key).
   void clearSlot(qint64 userId, const QString& slot);
 

@@ -145,9 +145,11 @@ class StartupJourneys : public QObject {
     QVERIFY(f.driver->waitShown("reco.recobtn", true, 20000));
     QVERIFY(f.restartServer());
     QVERIFY(f.driver->press("reco.recobtn"));
-    QVERIFY(f.driver->waitShown("reco", false, 20000));
-    QVERIFY(f.waitForMenu());
+    // Signed in again: one token request, then the menu's summary, and no new failure.
+    QVERIFY(automation::Driver::waitUntil([&] { return f.countRequests("api", "/V1/persos/") > 0; }, 20000));
     QCOMPARE(f.countRequests("api", "/V1/gettoken/"), 1);
+    QVERIFY(f.waitForMenu());
+    QVERIFY(!f.client->shown("reco"));
   }
 };
 

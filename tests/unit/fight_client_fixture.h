@@ -9,8 +9,10 @@
 #include "net/FightConnection.h"
 #include "platform/Device.h"
 #include "platform/PushService.h"
+#include "platform/Stage.h"
 #include "platform/Timers.h"
 
+#include <QGraphicsView>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <memory>
@@ -21,14 +23,14 @@ class FightClientFixture {
     platform::Timers::setTimeScale(0.05);
     platform::Device::overrideResolution(QSize(1334, 750));
     platform::Device::overrideLanguage("en");
-    // Accepts connections and never answers: requests stay pending for the whole test.
-    silent.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = silentPort();
     Settings s;
-    s.setApi(QString("http://127.0.0.1:%1/V1").arg(silent.serverPort()));
-    s.myhost = QString("127.0.0.1:%1").arg(silent.serverPort());
+    s.setApi(QString("http://127.0.0.1:%1/V1").arg(port));
+    s.myhost = QString("127.0.0.1:%1").arg(port);
     s.dataDirectory = dir.path();
     s.headless = true;
     main = std::make_unique<Gogogo>(s, std::make_unique<platform::DesktopPushService>());
+    main->stage().show();
     main->tutodone = 1;
     main->userid = 7;
     connection = std::make_unique<net::FightConnection>(std::unique_ptr<platform::ByteChannel>(channel));
@@ -36,6 +38,8 @@ class FightClientFixture {
   }
   ~FightClientFixture() {
     main->fight().setConnection(nullptr);
+    // The stage filters its viewport's events and is called while the view dies.
+    main->stage().view()->viewport()->removeEventFilter(&main->stage());
     main.reset();
     platform::Device::reset();
   }
@@ -47,6 +51,8 @@ class FightClientFixture {
     main->pp = pp;
     main->p = pp == "P2" ? 2 : 1;
     main->socketpwd = "secret";
+    main->sockethost = "127.0.0.1";
+    main->socketport = 4000;
     fight().session().DoEnterGame();
     channel->accept();
     line(R"({"rettype":"password","password":"ok"})");
@@ -61,8 +67,18 @@ class FightClientFixture {
   void line(const QByteArray& pieces) { channel->feed(pieces + "|\n"); }
   QString written() const { return QString::fromUtf8(channel->written()); }
 
+  // Accepts connections and never answers, for the whole run: a request of an
+  // earlier test's main object must not fail into that object after it is gone.
+  static quint16 silentPort() {
+    static QTcpServer* silent = [] {
+      auto* server = new QTcpServer;
+      server->listen(QHostAddress::LocalHost, 0);
+      return server;
+    }();
+    return silent->serverPort();
+  }
+
   QTemporaryDir dir;
-  QTcpServer silent;
   std::unique_ptr<Gogogo> main;
   FakeByteChannel* channel = new FakeByteChannel;
   std::unique_ptr<net::FightConnection> connection;

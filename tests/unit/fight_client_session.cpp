@@ -39,6 +39,7 @@ class FightClientSession : public QObject {
   void refusedPasswordTellsThePlayer() {
     FightClientFixture f;
     f.main->socketpwd = "bad";
+    f.main->socketport = 4000;
     f.fight().session().DoEnterGame();
     f.channel->accept();
     f.channel->clearWrites();

@@ -1,0 +1,154 @@
+// After the start-up layout rules have scaled and moved each screen, every control of it and every
+// place the code puts things on it must be on the stage: on a 1334 x 750 phone and on an iPad.
+#include "app/ScreenLayout.h"
+#include "layout/LayoutData.h"
+
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+struct Device {
+  int w, h;
+  bool iPad;
+};
+
+const layout::Control* control(const layout::ScreenDesign& d, const QString& name) {
+  for (const layout::Control& c : d.controls)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+// Controls of the second page of the two sliding screens; "both" ones must show on either page.
+const QSet<QString> kBagPage2 = {"backbag", "equiptxt", "eguild", "ehead", "efeet", "eneck", "ebody", "erarm",
+                                 "elarm", "egauntlet", "erfinger1", "erfinger2", "elfinger1", "elfinger2"};
+const QSet<QString> kBagBoth = {"myBag", "decktxt", "exitbtn3"};
+const QSet<QString> kMarketPage2 = {"backbag", "markettxt", "mlvlall", "mlvl1", "mlvl2", "mlvl3", "mlvl4", "alls",
+                                    "eheads", "enecks", "ebodys", "egauntlets", "earms", "efingers", "efeets",
+                                    "eartefacts", "espells", "eshields", "eguilds", "offerstxt", "myMMarket"};
+
+class Placed {
+ public:
+  Placed(const layout::ScreenDesign& d, const Device& dev) : d_(d), dev_(dev), rules_(dev.w, dev.h, dev.iPad) {
+    pl_ = rules_.place(d.name, d.size);
+    // The main object puts these two at the stage centre instead.
+    if (d.name == "splash" || d.name == "pitem") {
+      pl_.x = dev.w / 2.0 - d.size.width() / 2;
+      pl_.y = dev.h / 2.0 - d.size.height() / 2;
+    }
+    if (d.name == "pitem") sx_ = 1.25, sy_ = 1.2;  // as the popup is shown
+    else sx_ = sy_ = pl_.scale;
+  }
+  qreal pageX(int page) const {
+    if (page == 1) return pl_.x;
+    return d_.name == "bag" ? rules_.pages().bagXnext : rules_.pages().bagXMnext;
+  }
+  // A rectangle in the screen's coordinates, on the stage, with the screen at the given page.
+  QRectF onStage(const QRectF& r, int page = 1) const {
+    return QRectF(pageX(page) + r.x() * sx_, pl_.y + r.y() * sy_, r.width() * sx_, r.height() * sy_);
+  }
+  QRectF ofControl(const layout::Control& c, int page = 1) const {
+    QRectF r = c.rect;
+    if (dev_.iPad) r.translate(d_.iPadOffset);
+    if (dev_.iPad && d_.name == "onfight") {
+      // The fight lists make their panes taller on an iPad.
+      if (c.name == "mySP" || c.name == "mySP3") r.setHeight(730);
+      if (c.name == "mySP2") r.setHeight(550);
+    }
+    return onStage(r, page);
+  }
+  bool fits(const QRectF& r) const {
+    const qreal tol = 2;
+    return r.left() >= -tol && r.top() >= -tol && r.right() <= dev_.w + tol && r.bottom() <= dev_.h + tol;
+  }
+
+ private:
+  const layout::ScreenDesign& d_;
+  Device dev_;
+  ScreenLayout rules_;
+  ScreenPlacement pl_;
+  qreal sx_ = 1, sy_ = 1;
+};
+
+QString describe(const QRectF& r) {
+  return QString("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Device)
+
+class LayoutFit : public QObject {
+  Q_OBJECT
+
+  void devices() {
+    QTest::addColumn<Device>("dev");
+    QTest::newRow("1334x750") << Device{1334, 750, false};
+    QTest::newRow("iPad") << Device{1024, 768, true};
+  }
+
+ private slots:
+  void everyControlIsOnStage_data() { devices(); }
+  void everyControlIsOnStage() {
+    QFETCH(Device, dev);
+    QStringList off;
+    for (const layout::ScreenDesign& d : layout::screens()) {
+      const Placed placed(d, dev);
+      for (const layout::Control& c : d.controls) {
+        // Backdrops wider than any stage are meant to overflow.
+        if (c.rect.width() >= 1334 && (c.kind == layout::Kind::Panel || c.kind == layout::Kind::Picture)) continue;
+        QList<int> pages = {1};
+        if (d.name == "bag") pages = kBagBoth.contains(c.name) ? QList<int>{1, 2} : kBagPage2.contains(c.name) ? QList<int>{2} : QList<int>{1};
+        if (d.name == "market") pages = kMarketPage2.contains(c.name) ? QList<int>{2} : QList<int>{1};
+        for (int page : pages) {
+          const QRectF r = placed.ofControl(c, page);
+          if (!placed.fits(r)) off << QString("%1.%2 page %3 at %4").arg(d.name, c.name).arg(page).arg(describe(r));
+        }
+      }
+    }
+    QVERIFY2(off.isEmpty(), qPrintable(off.join("\n")));
+  }
+
+  // Places the code computes from the layout: the menu portrait, the deck editor portrait,
+  // the guild tree and the two rankings beside their buttons.
+  void codePlacedThingsAreOnStage_data() { devices(); }
+  void codePlacedThingsAreOnStage() {
+    QFETCH(Device, dev);
+    const layout::ScreenDesign& menub = *layout::findScreen("menub");
+    const qreal menuY = (menub.size.height() - dev.h) / 2 + 35;
+    QVERIFY(Placed(menub, dev).fits(Placed(menub, dev).onStage(QRectF(510, menuY, 273, 273))));
+
+    const layout::ScreenDesign& bag = *layout::findScreen("bag");
+    QVERIFY(Placed(bag, dev).fits(Placed(bag, dev).onStage(QRectF(1310, 35, 147, 147), 2)));
+
+    const layout::ScreenDesign& guilds = *layout::findScreen("guilds");
+    const Placed g(guilds, dev);
+    const QPointF shift = dev.iPad ? guilds.iPadOffset : QPointF();
+    const qreal X = control(guilds, "btnleave")->rect.translated(shift).right() + 80;
+    QVERIFY(g.fits(g.onStage(QRectF(X, 10, 147, 147))));                       // lord
+    QVERIFY(g.fits(g.onStage(QRectF(230, 170, 180 * 3 + 147, 147))));         // four masters
+    QVERIFY(g.fits(g.onStage(QRectF(265, 330, 180 * 3 + 95, 99 * 3 + 95))));  // their apprentices
+    QVERIFY(g.fits(g.onStage(QRectF(X + 200, 10, 300, 70))));                 // artefact
+    // The lord and the artefact stay clear of the buttons.
+    QVERIFY(X > control(guilds, "btnleave")->rect.translated(shift).right());
+
+    for (const char* s : {"friends", "guilds"}) {
+      const layout::ScreenDesign& d = *layout::findScreen(s);
+      const Placed p(d, dev);
+      const qreal R = control(d, "btnrank")->rect.translated(dev.iPad ? d.iPadOffset : QPointF()).right();
+      // Rank number, portrait (0.45 of 210) and name text, six rows of 110.
+      QVERIFY2(p.fits(p.onStage(QRectF(R + 20, 10, 494, 110 * 5 + 95))), s);
+    }
+  }
+
+  // The friends grid (seven portraits of 105 to a row from x 100) fits a phone; an iPad cuts its edges.
+  void friendsGridFitsThePhone() {
+    const Device dev{1334, 750, false};
+    const layout::ScreenDesign& d = *layout::findScreen("friends");
+    const Placed p(d, dev);
+    QVERIFY(p.fits(p.onStage(QRectF(100, 100, 200 * 6 + 105, 200 * 2 + 105))));
+  }
+};
+
+QTEST_MAIN(LayoutFit)
+#include "layout_fit.moc"
