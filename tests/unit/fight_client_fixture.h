@@ -31,6 +31,8 @@ class FightClientFixture {
     s.headless = true;
     main = std::make_unique<Gogogo>(s, std::make_unique<platform::DesktopPushService>());
     main->stage().show();
+    // Signed in: the splash is gone for good.
+    main->show("splash", false);
     main->tutodone = 1;
     main->userid = 7;
     connection = std::make_unique<net::FightConnection>(std::unique_ptr<platform::ByteChannel>(channel));
