@@ -185,4 +185,21 @@ void Sandbox::setVersusComputerDelay(int seconds) {
   if (d->context) d->context->versusComputerDelay = seconds;
 }
 
+bool Sandbox::arrangeFight(qint64 idg, const std::function<void(FightRules&)>& change) {
+  return d->fight && d->fight->arrange(idg, change);
+}
+
+void Sandbox::setNextWinReward(const QList<int>& itemIds, int gold, int xp) {
+  if (!d->context) return;
+  d->context->nextWinReward = ApiContext::FixedReward{std::vector<int>(itemIds.begin(), itemIds.end()), gold, xp};
+}
+
+void Sandbox::dropFightConnections() {
+  if (d->fight) d->fight->dropConnections();
+}
+
+void Sandbox::setTutorialDone(qint64 userId) {
+  if (d->databaseOpen) d->accounts.setTuto(userId, 1);
+}
+
 }  // namespace sandbox

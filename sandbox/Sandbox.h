@@ -7,9 +7,12 @@
 #include <QStringList>
 #include <QList>
 #include <QPair>
+#include <functional>
 #include <memory>
 
 namespace sandbox {
+
+class FightRules;
 
 struct Options {
   quint16 apiPort = 8081;     // 0: pick a free port (tests)
@@ -60,6 +63,13 @@ class Sandbox : public QObject {
   void setCatalogueRelease(const QString& releasedb);  // the welcome reply's releasedb
   void setServerRelease(const QString& release);        // the welcome reply's release
   void setVersusComputerDelay(int seconds);              // alone in the versus queue this long: a computer
+  // Changes a running game by hand, or moves for a seat nobody plays; false when idg is not running.
+  bool arrangeFight(qint64 idg, const std::function<void(FightRules&)>& change);
+  // The next win pays exactly these cards, gold and experience.
+  void setNextWinReward(const QList<int>& itemIds, int gold, int xp);
+  void setTutorialDone(qint64 userId);
+  // Hangs up every fight connection, as a network drop would; the games go on.
+  void dropFightConnections();
 
  private:
   struct Impl;

@@ -3,6 +3,8 @@
 // release tags the welcome call reports.
 #include <QRandomGenerator>
 #include <QString>
+#include <optional>
+#include <vector>
 
 namespace sandbox {
 
@@ -27,6 +29,12 @@ struct ApiContext {
   QString releasedb = "1";
   QString fightHost = "127.0.0.1";
   int versusComputerDelay = 8;  // seconds alone in the versus queue before a computer steps in
+  // A test knob: the next win pays this instead of a draw.
+  struct FixedReward {
+    std::vector<int> items;
+    int gold = 0, xp = 0;
+  };
+  std::optional<FixedReward> nextWinReward;
 };
 
 }  // namespace sandbox

@@ -5,16 +5,23 @@
 #include "db/LibraryStore.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sandbox {
 
 Json RewardPayer::payWin(qint64 userId) {
   const auto character = context_.characters.find(userId);
   const int level = character ? character->level : 1;
-  const int gold = 20 + int(context_.random.bounded(41));
-  const int xp = 30 + int(context_.random.bounded(21));
+  int gold = 20 + int(context_.random.bounded(41));
+  int xp = 30 + int(context_.random.bounded(21));
+  std::vector<int> cards = drawCards(level, 1 + int(context_.random.bounded(3)));
+  if (auto fixed = std::exchange(context_.nextWinReward, std::nullopt)) {
+    cards = fixed->items;
+    gold = fixed->gold;
+    xp = fixed->xp;
+  }
   auto items = Json::array();
-  for (int itemId : drawCards(level, 1 + int(context_.random.bounded(3)))) {
+  for (int itemId : cards) {
     context_.library.add(userId, itemId);
     items.push_back({{"id", itemId}});
   }

@@ -30,6 +30,8 @@ class FightConnection : public QObject {
   };
 
   FightConnection(QTcpSocket* socket, Hooks hooks, QObject* parent = nullptr);
+  // Hangs up at once; the game goes on without this seat.
+  void drop();
 
  private:
   enum class State { UserId, Password, Open, Refused };
@@ -37,7 +39,6 @@ class FightConnection : public QObject {
   void readPassword();
   void readCommands();
   void answerPassword(bool ok);
-  void drop();
 
   QTcpSocket* socket_;
   Hooks hooks_;

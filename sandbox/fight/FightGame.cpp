@@ -77,6 +77,13 @@ std::string FightGame::handle(int seat, const QString& command) {
   return line.empty() ? line : line + "\n";
 }
 
+void FightGame::arrange(const std::function<void(FightRules&)>& change) {
+  if (rules_->isOver()) return;
+  tick();
+  change(*rules_);
+  afterChange();
+}
+
 bool FightGame::move(int seat, const QString& name, const QStringList& args) {
   FightRules& r = *rules_;
   if (name == QLatin1String("useitem")) return args.size() >= 2 && r.useItem(seat, args[0], args[1]);

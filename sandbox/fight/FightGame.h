@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace sandbox {
@@ -22,6 +23,8 @@ class FightGame : public QObject {
   const FightRules& rules() const { return *rules_; }
   // Handles one command of a seat; returns the line to send back (empty: no answer).
   std::string handle(int seat, const QString& command);
+  // Changes the rules' state from outside (test knobs), then carries on as after a move.
+  void arrange(const std::function<void(FightRules&)>& change);
 
  signals:
   void finished(int winnerSeat);

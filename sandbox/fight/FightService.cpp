@@ -130,6 +130,17 @@ bool FightService::markPaid(qint64 idg, qint64 userId, QString* outcome) {
   return true;
 }
 
+bool FightService::arrange(qint64 idg, const std::function<void(FightRules&)>& change) {
+  auto it = d->games.find(idg);
+  if (it == d->games.end() || it->second->rules().isOver()) return false;
+  it->second->arrange(change);
+  return true;
+}
+
+void FightService::dropConnections() {
+  for (FightConnection* c : findChildren<FightConnection*>(Qt::FindDirectChildrenOnly)) c->drop();
+}
+
 QStringList FightService::recordedCommands() const { return d->commands; }
 void FightService::clearRecords() { d->commands.clear(); }
 

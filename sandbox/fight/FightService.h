@@ -11,6 +11,8 @@
 
 namespace sandbox {
 
+class FightRules;
+
 struct DeckCard {
   qint64 dbid = 0;    // copy id; card name "I" + dbid, unique within a game
   int itemId = 0;     // catalogue id
@@ -51,6 +53,11 @@ class FightService : public QObject {
   // Marks the user's result of game idg paid; false when unknown, not finished or paid already.
   // outcome receives "win" or "loose".
   bool markPaid(qint64 idg, qint64 userId, QString* outcome = nullptr);
+
+  // Changes a running game by hand (test knobs); false when idg is not running here.
+  bool arrange(qint64 idg, const std::function<void(FightRules&)>& change);
+  // Hangs up every fight connection (a network drop); the games go on.
+  void dropConnections();
 
   QStringList recordedCommands() const;
   void clearRecords();

@@ -53,6 +53,12 @@ int FightRules::randomBelow(int n) {
   return int(rng_() % quint32(n));
 }
 
+FightSeat& FightRules::arrange(int s) {
+  changed(true, 1, 1);
+  changed(false, 2, 2);
+  return seatRef(s);
+}
+
 // --- setting up
 
 void FightRules::deal(int s, const PlayerProfile& p) {

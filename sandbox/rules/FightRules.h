@@ -65,6 +65,12 @@ class FightRules {
   // Deterministic choice for the computer player.
   int randomBelow(int n);
 
+  // --- positions arranged by hand (the sandbox's test knobs)
+  // The seat to change directly; every change counter moves, so both seats are told.
+  FightSeat& arrange(int s);
+  // A new copy of an item, known to the game and held by nobody yet.
+  FightCard mint(int s, int itemId) { return synthesize(s, itemId); }
+
  private:
   FightSeat& seatRef(int s) { return seats_[s == 2 ? 1 : 0]; }
   void deal(int s, const PlayerProfile& p);
