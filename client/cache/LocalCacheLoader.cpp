@@ -50,17 +50,7 @@ void LocalCacheLoader::remoteStep() {
   platform::HttpRequest request;
   request.url = QUrl(url_);
   auto self = std::static_pointer_cast<LocalCacheLoader>(shared_from_this());
-  platform::Http::send(
-      request,
-      [self](const platform::HttpReply& reply) {
-        // An error page is no copy of the picture: it is not stored.
-        if (reply.status >= 200 && reply.status < 300) {
-          if (const auto path = LocalCacheSettings::cachePath(self->url_, self->workingDirectory_))
-            CacheFile::store(*path, reply.body);
-        }
-        self->localStep();
-      },
-      [self](const QString&) { self->localStep(); });
+  CacheFile::download(request, url_, workingDirectory_, [self] { self->localStep(); });
 }
 
 void LocalCacheLoader::loadUncached() {

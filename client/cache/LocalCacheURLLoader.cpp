@@ -47,17 +47,7 @@ void LocalCacheURLLoader::remoteStep() {
   }
   _remoteFileChecked = true;
   auto self = std::static_pointer_cast<LocalCacheURLLoader>(shared_from_this());
-  platform::Http::send(
-      request_,
-      [self](const platform::HttpReply& reply) {
-        // An error reply is not what the address holds: it is not stored.
-        if (reply.status >= 200 && reply.status < 300) {
-          if (const auto path = LocalCacheSettings::cachePath(self->url_, self->workingDirectory_))
-            CacheFile::store(*path, reply.body);
-        }
-        self->localStep();
-      },
-      [self](const QString&) { self->localStep(); });
+  CacheFile::download(request_, url_, workingDirectory_, [self] { self->localStep(); });
 }
 
 void LocalCacheURLLoader::loadUncached() {
