@@ -8,6 +8,7 @@ inline constexpr double kVersus = 350;         // the presentation screen over t
 inline constexpr double kFlyingCard = 450;     // flying cards on the top layer, under the busy indicators
 inline constexpr double kPlayerPopup = 480;    // the player details popup
 inline constexpr double kResultScreen = 360;   // victory and defeat screens
+inline constexpr double kRewardCard = 370;     // a won card's details popup, over the victory screen
 inline constexpr double kRefusedBox = 600;     // the refused-password message over the reconnect screen
 
 }  // namespace fight::layers

@@ -88,6 +88,7 @@ void Results::doEachRew() {
     const Json last = items.back();
     items.erase(items.size() - 1);
     m.pitemanim = 1;
+    if (platform::DisplayObject* pitem = m.ctl("pitem")) pitem->setZValue(layers::kRewardCard);
     m.cards().getItemById(json::at(last, "id"));
     return;
   }

@@ -34,7 +34,7 @@ struct ApiContext {
     std::vector<int> items;
     int gold = 0, xp = 0;
   };
-  std::optional<FixedReward> nextWinReward;
+  std::optional<FixedReward> nextWinReward = std::nullopt;
 };
 
 }  // namespace sandbox

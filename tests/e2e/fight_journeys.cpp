@@ -1,0 +1,235 @@
+// Fight journeys over loopback: the real client against the real sandbox, from
+// the pending game to the results screen.
+#include "FightSteps.h"
+
+#include "cards/Cards.h"
+#include "cards/Item.h"
+#include "cards/ListItem.h"
+#include "cards/SpriteItem.h"
+#include "fight/CardPlay.h"
+#include "fight/Fight.h"
+#include "net/FightConnection.h"
+#include "platform/TextField.h"
+#include "rules/FightRules.h"
+#include "ui/Perso.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+cards::Item* card(E2EFixture& f, const QString& name) { return f.client->cards().findItemGlobal(name); }
+
+// The card is on the board, uncoloured and not red: a press acts on it.
+bool ready(E2EFixture& f, const QString& name) {
+  cards::Item* c = card(f, name);
+  return c && c->state != 0 && c->boxMC && !c->boxMC->isRed;
+}
+
+// Plays the first playable card that needs no choice, once it is ready again;
+// false when none comes (or the fight has ended).
+bool playOneTargetCard(FightSteps& s, QString* played = nullptr) {
+  QString name;
+  if (!s.waitFor(
+          [&] {
+            if (s.f.client->shown("victory") || s.f.client->shown("loose")) return true;
+            for (const QString& n : s.playableWith(1))
+              if (ready(s.f, n)) {
+                name = n;
+                return true;
+              }
+            return false;
+          },
+          "one-target-card") ||
+      name.isEmpty())
+    return false;
+  const int before = s.count("trydblclk/" + name);
+  if (!s.pressCard(name)) return false;
+  if (played) *played = name;
+  return s.waitFor([&] { return s.count("trydblclk/" + name) > before; }, "trydblclk-sent", 10000);
+}
+
+QString textOf(E2EFixture& f, const QString& path) { return f.client->text(path); }
+
+}  // namespace
+
+class FightJourneys : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The first fight follows the lesson's script: the fireball, then two dagger
+  // blows win. The reward cards come last to first, then gold and experience.
+  void winAgainstTheComputerShowsTheRewards() {
+    E2EFixture f;
+    FightSteps s(f);
+    QVERIFY(s.prepare());
+    s.idg = f.server->startComputerGame(f.userId);
+    QVERIFY(s.idg > 0);
+    f.server->setNextWinReward({3, 24, 28}, 55, 42);
+    QVERIFY(s.startClient());
+    QVERIFY(s.throughPresentation());
+    QCOMPARE(json::integer(f.client->idg), s.idg);
+
+    QStringList played;
+    for (int move = 0; move < 6 && !f.client->shown("victory"); ++move) {
+      QString name;
+      if (!playOneTargetCard(s, &name)) break;
+      played << name;
+    }
+    QVERIFY2(s.waitFor([&] { return f.client->shown("victory"); }, "victory"), qPrintable(played.join(",")));
+    QCOMPARE(played.size(), 3);
+    QVERIFY(!f.client->shown("onfight"));
+    QVERIFY(!f.client->socket().isOpen());
+
+    // Wooden Shield (28), Short Sword (24), Healing Light (3): last to first.
+    for (const char* name : {"Wooden Shield", "Short Sword", "Healing Light"}) {
+      QVERIFY(s.waitFor(
+          [&] {
+            platform::DisplayObject* pitem = f.client->ctl("pitem");
+            return pitem && pitem->isShown() && pitem->scaleX() == 1 && textOf(f, "pitem.nameg") == name;
+          },
+          QString("reward-") + name));
+      QVERIFY(textOf(f, "victory.vgold").isEmpty());
+      QVERIFY(s.press("pitem"));
+    }
+    QVERIFY(s.waitFor([&] { return !f.client->shown("pitem"); }, "rewards-closed"));
+    QCOMPARE(textOf(f, "victory.vgold"), QString("55 golds"));
+    QCOMPARE(textOf(f, "victory.vxp"), QString("42 XPs"));
+
+    QVERIFY(s.press("victory.victory"));
+    QVERIFY(s.waitFor([&] { return f.client->shown("menub") && !f.client->shown("victory"); }, "menu-after-win"));
+  }
+
+  // Giving up loses: the defeat screen shows the experience, its button the menu.
+  void giveUpShowsTheDefeat() {
+    E2EFixture f;
+    FightSteps s(f);
+    QVERIFY(s.prepare());
+    s.idg = f.server->startComputerGame(f.userId);
+    QVERIFY(s.startClient());
+    QVERIFY(s.throughPresentation());
+    QVERIFY(s.waitPlayable());
+    QVERIFY(s.press("onfight.killme"));
+    QVERIFY(s.waitCommand("killme"));
+    QVERIFY(s.waitFor([&] { return f.client->shown("loose"); }, "defeat"));
+    QVERIFY(s.waitFor([&] { return !textOf(f, "loose.vxp").isEmpty(); }, "defeat-xp"));
+    QVERIFY2(QRegularExpression("^[0-9]+ XPs$").match(textOf(f, "loose.vxp")).hasMatch(),
+             qPrintable(textOf(f, "loose.vxp")));
+    QVERIFY(!f.client->shown("victory"));
+    QVERIFY(s.press("loose.loose"));
+    QVERIFY(s.waitFor([&] { return f.client->shown("menub") && !f.client->shown("loose"); }, "menu-after-defeat"));
+  }
+
+  // In seat 2 the player's own record is drawn on side 1 and the opponent's on
+  // side 2; the presentation screen keeps the seats as they are.
+  void seatTwoSeesTheSidesExchanged() {
+    E2EFixture f;
+    FightSteps s(f);
+    QVERIFY(s.prepare("Tester"));
+    const qint64 rival = f.server->createAccount("rival-device", "Rival");
+    s.idg = f.server->startPlayerGame(rival, f.userId);
+    QVERIFY(s.idg > 0);
+    QVERIFY(s.arrange([](sandbox::FightRules& r) {
+      r.arrange(1).life = 17;
+      r.arrange(2).life = 23;
+    }));
+    QVERIFY(s.startClient());
+    QVERIFY(s.waitFor([&] { return f.client->shown("versus"); }, "seat2-versus"));
+    QCOMPARE(f.client->pp, QString("P2"));
+    QVERIFY(s.waitFor(
+        [&] {
+          platform::DisplayObject* left = f.client->ctl("versus.pimg1");
+          auto* p = left && !left->children().isEmpty() ? dynamic_cast<ui::Perso*>(left->children().front()) : nullptr;
+          return p && json::integer(p->userid) == rival;
+        },
+        "seat2-versus-left"));
+    QVERIFY(s.throughPresentation());
+
+    QVERIFY(s.waitFor([&] { return textOf(f, "onfight.glif1") == "23"; }, "seat2-life"));
+    QCOMPARE(textOf(f, "onfight.name1"), QString("Tester"));
+    QCOMPARE(textOf(f, "onfight.name2"), QString("Rival"));
+    QCOMPARE(textOf(f, "onfight.glif2"), QString("17"));
+    // Seat 1 moves first: the opponent's side acts, the player's own clock stands.
+    QVERIFY(f.client->shown("onfight.turn2"));
+    QVERIFY(!f.client->shown("onfight.turn1"));
+    QVERIFY(s.waitFor([&] { return textOf(f, "onfight.time1") == "15:00"; }, "seat2-clock"));
+
+    // The opponent's name opens the opponent's details.
+    QVERIFY(s.press("onfight.name2"));
+    QVERIFY(s.waitFor([&] { return f.client->shown("pdisp"); }, "seat2-pdisp"));
+    QCOMPARE(textOf(f, "pdisp.nameg"), QString("Rival"));
+    QVERIFY(s.press("pdisp.exitbtn"));
+    QVERIFY(s.waitFor([&] { return !f.client->shown("pdisp"); }, "seat2-pdisp-closed"));
+
+    // Seat 1 ends its turn: the player acts, and a move lands on seat 2.
+    QVERIFY(s.arrange([](sandbox::FightRules& r) { r.next(1); }));
+    QVERIFY(s.waitFor([&] { return f.client->shown("onfight.turn1"); }, "seat2-my-turn"));
+    QString name;
+    QVERIFY(playOneTargetCard(s, &name));
+    // The sandbox took the card from seat 2's hand.
+    bool inHand = true;
+    QVERIFY(s.arrange([&](sandbox::FightRules& r) {
+      inHand = false;
+      for (const auto& c : r.seat(2).hand) inHand = inHand || c.name() == name;
+    }));
+    QVERIFY(!inHand);
+  }
+
+  // A card with several targets: its targets turn green, a second press on it
+  // cancels, a press on a green target plays it there.
+  void severalTargetsChosenAndCancelled() {
+    E2EFixture f;
+    FightSteps s(f);
+    QVERIFY(s.prepare());
+    s.idg = f.server->startComputerGame(f.userId);
+    QStringList foes;
+    QVERIFY(s.arrange([&](sandbox::FightRules& r) {
+      sandbox::FightSeat& foe = r.arrange(2);
+      for (int itemId : {28, 32}) {
+        sandbox::FightCard c = r.mint(2, itemId);
+        c.usesLeft = 1;
+        foe.inPlay.push_back(c);
+        foes << c.name();
+      }
+    }));
+    QVERIFY(s.startClient());
+    QVERIFY(s.throughPresentation());
+    // The lesson's dagger in play may hit the opponent or either of its cards.
+    QString source;
+    QVERIFY(s.waitFor(
+        [&] {
+          const QStringList several = s.playableWith(0);
+          if (several.isEmpty() || !ready(f, several.front())) return false;
+          source = several.front();
+          return card(f, foes[0]) && card(f, foes[1]);
+        },
+        "several-targets"));
+    const fight::CardPlay& play = f.client->fight().play();
+
+    QVERIFY(s.pressCard(source));
+    QCOMPARE(play.fromT, source);
+    for (const QString& foe : foes) {
+      QVERIFY(card(f, foe)->greenf);
+      QCOMPARE(card(f, foe)->state, 1);
+    }
+    QVERIFY(card(f, source)->boxMC->isRed);
+    // The source again: the choice is cancelled and nothing is sent.
+    QVERIFY(s.pressCard(source));
+    QVERIFY(play.fromT.isEmpty());
+
+    // Once a new playable set is drawn the card can be chosen again.
+    QVERIFY(s.waitFor([&] { return ready(f, source); }, "ready-again"));
+    QVERIFY(s.pressCard(source));
+    QCOMPARE(play.fromT, source);
+    QVERIFY(s.pressCard(foes[1]));
+    const QString sent = "useitem/" + source + "/" + foes[1];
+    QVERIFY(s.waitCommand(sent));
+    QCOMPARE(s.commands().filter(QRegularExpression("^(useitem|trydblclk)/")), QStringList{sent});
+    // The computer takes the blow: the card leaves the opponent's cards in play.
+    QVERIFY(s.waitFor([&] { return !f.client->cards().myLYourInused->findItem(foes[1]); }, "target-destroyed"));
+    QVERIFY(f.client->cards().myLYourInused->findItem(foes[0]));
+  }
+};
+
+QTEST_MAIN(FightJourneys)
+#include "fight_journeys.moc"

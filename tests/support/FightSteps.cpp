@@ -1,0 +1,86 @@
+#include "FightSteps.h"
+
+#include "cards/Item.h"
+#include "cards/SpriteItem.h"
+#include "fight/Board.h"
+#include "fight/Fight.h"
+#include "fight/FightSession.h"
+#include "platform/Stage.h"
+
+bool FightSteps::prepare(const QString& pseudo) {
+  if (!f.startServer()) return false;
+  f.knownDevice(pseudo);
+  f.server->setTutorialDone(f.userId);
+  return f.userId != 0;
+}
+
+bool FightSteps::startClient() {
+  // The menu may be gone at once: the waiting game hides it.
+  if (!f.startClient() || !f.driver->waitShown("dialog.b1", true, 20000) || !f.driver->press("dialog.b1")) {
+    f.failShot("fight-start");
+    return false;
+  }
+  return true;
+}
+
+bool FightSteps::throughPresentation(int timeoutMs) {
+  if (!waitFor([this] { return f.client->shown("versus") && f.client->shown("onfight"); }, "presentation",
+               timeoutMs))
+    return false;
+  // The portraits come with the players message.
+  if (!waitFor([this] { return count("players") > 0; }, "players", timeoutMs)) return false;
+  if (!press("versus")) return false;
+  return waitFor([this] { return !f.client->shown("versus") && f.client->fight().session().fighting(); },
+                 "board", timeoutMs);
+}
+
+bool FightSteps::waitPlayable(int timeoutMs) {
+  return waitFor(
+      [this] {
+        const Json& set = f.client->fight().board().playable();
+        return set.is_object() && !set.empty();
+      },
+      "playable", timeoutMs);
+}
+
+QStringList FightSteps::playableWith(int targets) const {
+  QStringList out;
+  const Json& set = f.client->fight().board().playable();
+  if (!set.is_object()) return out;
+  for (auto it = set.begin(); it != set.end(); ++it) {
+    const Json& tg = json::at(it.value(), "tg");
+    const int n = tg.is_array() ? int(tg.size()) : 0;
+    if (targets == 0 ? n >= 2 : n == targets) out << QString::fromStdString(it.key());
+  }
+  return out;
+}
+
+bool FightSteps::pressCard(const QString& cardName) {
+  platform::DisplayObject* box = f.driver->find("card:" + cardName);
+  if (!box || !box->isShown()) return false;
+  // The left half of the box: the eye icon sits at its right end.
+  const QPointF at = box->mapToScene(QPointF(box->ownSize().width() * 0.25, box->ownSize().height() / 2));
+  f.client->stage().pressAt(at);
+  return true;
+}
+
+bool FightSteps::press(const QString& path) { return f.driver->press(path); }
+
+QStringList FightSteps::commands() const { return f.server->recordedCommands(); }
+
+int FightSteps::count(const QString& command) const { return int(commands().count(command)); }
+
+bool FightSteps::waitCommand(const QString& command, int timeoutMs) const {
+  return waitFor([&] { return commands().contains(command); }, "command-" + QString(command).replace('/', '_'),
+                 timeoutMs);
+}
+
+bool FightSteps::arrange(const std::function<void(sandbox::FightRules&)>& change) const {
+  return f.server->arrangeFight(idg, change);
+}
+
+bool FightSteps::waitFor(const std::function<bool()>& pred, const QString& shot, int timeoutMs) const {
+  if (automation::Driver::waitUntil(pred, timeoutMs)) return true;
+  f.failShot("fight-" + shot);
+  return false;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Steps of a fight journey over loopback, as the player sees and does them:
+// a game waiting on the sandbox, the presentation screen, presses on the
+// board, and what the fight server received.
+#include "E2EFixture.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace sandbox { class FightRules; }
+
+class FightSteps {
+ public:
+  explicit FightSteps(E2EFixture& fixture) : f(fixture) {}
+
+  // Sandbox up, a known device whose tutorial is done; no client yet.
+  bool prepare(const QString& pseudo = "Tester");
+  // Client started on the first run of this device, the download accepted.
+  bool startClient();
+  // The presentation screen came up and was dismissed with a press: the board is live.
+  bool throughPresentation(int timeoutMs = 30000);
+
+  // The player may act: the board drew a playable set with at least one card.
+  bool waitPlayable(int timeoutMs = 20000);
+  // Cards of the current playable set with exactly `targets` targets (0: two or more).
+  QStringList playableWith(int targets) const;
+  // A press on a card's box through the view, away from its eye icon.
+  bool pressCard(const QString& cardName);
+  // A press on a control through the view.
+  bool press(const QString& path);
+
+  // Fight commands the sandbox received since its records were last cleared.
+  QStringList commands() const;
+  int count(const QString& command) const;
+  bool waitCommand(const QString& command, int timeoutMs = 10000) const;
+
+  // Changes the running game by hand on the sandbox.
+  bool arrange(const std::function<void(sandbox::FightRules&)>& change) const;
+
+  // Waits for a condition; on a time-out saves a screenshot named `shot`.
+  bool waitFor(const std::function<bool()>& pred, const QString& shot, int timeoutMs = 20000) const;
+
+  E2EFixture& f;
+  qint64 idg = 0;
+};
