@@ -19,7 +19,11 @@ void inkBackground(QPainter& p, const QRectF& r, const QColor& centre, qreal vig
   // A faint diamond lattice, like tooled leather, so large areas do not look empty.
   p.save();
   p.setClipRect(r);
-  p.setPen(QPen(QColor(0xff, 0xdd, 0x88, 10), 1));
+  // A hairline: a scaled one-unit pen goes through the path stroker, some thirty
+  // times slower over the whole screen (the fight board is scaled 1.02).
+  QPen hairline(QColor(0xff, 0xdd, 0x88, 10), 1);
+  hairline.setCosmetic(true);
+  p.setPen(hairline);
   const qreal step = 46;
   for (qreal x = r.left() - r.height(); x < r.right(); x += step) {
     p.drawLine(QPointF(x, r.top()), QPointF(x + r.height(), r.bottom()));
