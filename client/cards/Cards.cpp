@@ -223,7 +223,8 @@ void Cards::turn(qreal fromScaleX, qreal toScaleX) {
 
 void Cards::pitemdo(const Json& item) {
   platform::Screen* pitem = m.screen("pitem");
-  if (!pitem) return;
+  // A reply without a record (an unknown card) leaves the screen as it was.
+  if (!pitem || !item.is_object()) return;
   platform::Timers::clear(cardAnimTimer_);
   cardAnimTimer_ = 0;
   if (turnTween_) turnTween_->stop();

@@ -9,6 +9,9 @@
 #include "platform/Picture.h"
 #include "platform/TextField.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace cards {
 
 namespace {
@@ -36,7 +39,7 @@ void Item::create(const Json& record) {
   id = json::text(json::at(record, "id"));
   dbid = json::text(json::at(record, "dbid"));
   const long long price = json::integer(json::at(record, "price"));
-  balance = price > 0 ? static_cast<int>(price) : 0;
+  balance = static_cast<int>(std::clamp<long long>(price, 0, std::numeric_limits<int>::max()));
   if (json::has(record, "equip")) equip = json::text(json::at(record, "equip"));
   if (const Json* entry = m.cards().findBigDb(json::at(record, "id")))
     pimg = json::text(json::at(*entry, "pimg"));

@@ -15,7 +15,11 @@ namespace cards {
 namespace {
 
 QString dbidOf(const Json& record) { return json::text(json::at(record, "dbid")); }
-bool isCardRecord(const Json& record) { return record.is_object() && !dbidOf(record).isEmpty(); }
+// A copy id is a number or a text; anything else names no card.
+bool isCardRecord(const Json& record) {
+  const Json& dbid = json::at(record, "dbid");
+  return (dbid.is_number() || dbid.is_string()) && !json::text(dbid).isEmpty();
+}
 
 }  // namespace
 

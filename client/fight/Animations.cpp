@@ -17,7 +17,10 @@
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 
+#include <QLoggingCategory>
 #include <QRandomGenerator>
+
+Q_LOGGING_CATEGORY(lcAnimations, "card.fight.animations", QtWarningMsg)
 
 using platform::DisplayObject;
 
@@ -45,8 +48,10 @@ bool Animations::existanim(const Json& entry) const {
 void Animations::addanim(const Json& animlist) {
   if (!m.animlist.is_array()) m.animlist = Json::array();
   json::forEach(animlist, [this](const Json& entry) {
+    if (m.animlist.size() >= kMaxQueued) return;
     if (entry.is_object() && !existanim(entry)) m.animlist.push_back(entry);
   });
+  if (json::count(animlist) > kMaxQueued) qCWarning(lcAnimations) << "animations beyond" << kMaxQueued << "dropped";
 }
 
 void Animations::doAnim() {
@@ -187,7 +192,10 @@ void Animations::doPlayAnimComplete(const Json& item, const Json& d1, const Json
   const int side = sideOf(seat, m.pp);
   cards::Item* view = freeStandingCard(item, side == 1 ? "onfight.pimg1" : "onfight.pimg2");
   if (!view) return;
-  if (side == 2 && m.cards().myLYourInused) m.cards().myLYourInused->add(item);
+  // Only a copy that is not there yet joins the opponent's cards: one name, one card.
+  cards::ListItem* theirs = m.cards().myLYourInused;
+  const QString dbid = json::text(json::at(item, "dbid"));
+  if (side == 2 && theirs && !dbid.isEmpty() && !theirs->exists(dbid)) theirs->add(item);
   tweenItemPlay(view, seat, false);
 }
 
@@ -211,7 +219,9 @@ void Animations::sendSpriteAnim(const QString& kind, const QString& seat, long l
   auto* number = new platform::TextField("statnum");
   number->setSize(QSizeF(100, 100));
   number->setFormat({QString(), 100, QColor::fromRgb(16777215), 1, false});
-  number->setText(QString::number(amount < 0 ? -amount : amount));
+  // Without the sign; negating the lowest long long would overflow.
+  const QString digits = QString::number(amount);
+  number->setText(amount < 0 ? digits.mid(1) : digits);
   number->setPos(50, 50);
   sprite->addChild(number);
   sprite->setBitmapCached(true);

@@ -20,6 +20,10 @@ class Animations {
  public:
   Animations(Gogogo& main, Fight& fight);
 
+  // Entries beyond this in one queue are dropped: far more than one move shows,
+  // and each entry may put a picture on the board.
+  static constexpr std::size_t kMaxQueued = 256;
+
   static std::size_t objLength(const Json& value) { return json::count(value); }
   bool existanim(const Json& entry) const;
   void addanim(const Json& animlist);

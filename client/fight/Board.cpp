@@ -13,7 +13,10 @@
 #include "platform/ScrollPane.h"
 #include "platform/TextField.h"
 
+#include <QLoggingCategory>
 #include <QTimer>
+
+Q_LOGGING_CATEGORY(lcBoard, "card.fight.board", QtWarningMsg)
 
 namespace fight {
 
@@ -67,7 +70,13 @@ void Board::showSide(int side, const Json& record) {
 // --- lists ----------------------------------------------------------------------------
 
 void Board::loadList(cards::ListItem* list, const Json& cards, const char* pane, int height) {
-  if (list) list->loadFromJS(cards.is_array() || cards.is_object() ? cards : Json::array(), 1);
+  // A list or the values of an object; anything else empties the list.
+  Json records = json::values(cards);
+  if (records.size() > kMaxListCards) {
+    qCWarning(lcBoard) << "cards beyond" << kMaxListCards << "in one list dropped";
+    records.erase(records.begin() + kMaxListCards, records.end());
+  }
+  if (list) list->loadFromJS(records, 1);
   if (auto* sp = m.ctlAs<platform::ScrollPane>(pane)) sp->setPaneSize(m.lgspan, height);
   countBoardReply();
 }

@@ -18,6 +18,10 @@ class Board {
  public:
   Board(Gogogo& main, Fight& fight);
 
+  // Cards beyond this in one list are not shown: a deck holds a few dozen, and
+  // each card shown costs its list a pass over the others.
+  static constexpr std::size_t kMaxListCards = 100;
+
   void doOPComplete(const Json& message);
   void doMyReadyComplete(const Json& myready);
   void doMyInUsedComplete(const Json& myinused);

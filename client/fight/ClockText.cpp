@@ -13,7 +13,8 @@ QString timeToString(long long seconds) {
 
 int hurryBarWidth(long long hurry, double clockWidth) {
   const double w = double(hurry) * clockWidth / durations::kHurrySeconds;
-  return std::max(0, int(w));
+  // Far beyond any stage, and within what an int holds.
+  return int(std::clamp(w, 0.0, 1e6));
 }
 
 }  // namespace fight

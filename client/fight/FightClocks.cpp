@@ -8,7 +8,16 @@
 #include "platform/DisplayObject.h"
 #include "platform/Picture.h"
 
+#include <limits>
+
 namespace fight {
+
+namespace {
+// The server's figures may be anything; a counter at the bottom of the range stays there.
+void countDown(long long& seconds) {
+  if (seconds > std::numeric_limits<long long>::min()) --seconds;
+}
+}  // namespace
 
 FightClocks::FightClocks(Gogogo& main, Fight& fight) : m(main), f(fight) {}
 
@@ -52,10 +61,7 @@ bool FightClocks::sideOneActs() const {
 void FightClocks::refreshTimer() {
   m.setText("onfight.time1", timeToString(t1play));
   m.setText("onfight.time2", timeToString(t2play));
-  if (sideOneActs())
-    --t1play;
-  else
-    --t2play;
+  countDown(sideOneActs() ? t1play : t2play);
   setHurry();
 }
 
@@ -63,7 +69,7 @@ void FightClocks::setHurry() {
   const bool one = sideOneActs();
   long long& running = one ? hurry1 : hurry2;
   (one ? hurry2 : hurry1) = durations::kHurrySeconds;
-  --running;
+  countDown(running);
   platform::DisplayObject* clock = m.ctl(one ? "onfight.time1" : "onfight.time2");
   if (platform::DisplayObject* bar = m.ctl("onfight.bluel"))
     bar->setWidth(hurryBarWidth(running, clock ? clock->width() : 0));

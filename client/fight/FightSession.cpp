@@ -72,7 +72,9 @@ bool FightSession::storePendingGame(const Json& reply) {
   m.p = int(json::integer(json::at(record, "p"), 1));
   m.pp = "P" + QString::number(m.p);
   m.sockethost = json::text(json::at(record, "host"));
-  m.socketport = int(json::integer(json::at(record, "port")));
+  // Out of range: no port, and the connection reports the failure.
+  const long long port = json::integer(json::at(record, "port"));
+  m.socketport = port > 0 && port <= 65535 ? int(port) : 0;
   m.socketpwd = json::text(json::at(record, "pwd"));
   return true;
 }

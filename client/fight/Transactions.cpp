@@ -19,6 +19,8 @@ namespace fight {
 
 namespace {
 constexpr double kRowWidth = 250, kRowHeight = 60, kButtonX = 60;
+// Each row loads three pictures; a pane shows a handful.
+constexpr std::size_t kMaxRows = 100;
 }
 
 Transactions::Transactions(Gogogo& main, Fight& fight) : m(main), f(fight) {}
@@ -105,7 +107,9 @@ void Transactions::doOnTransComplete(const Json& message) {
     }
   }
   if (c4) {
+    std::size_t rows = 0;
     json::forEach(json::at(message, "transac"), [&](const Json& entry) {
+      if (!entry.is_object() || ++rows > kMaxRows) return;
       addRow(entry, y);
       y += kRowHeight + 1;
     });

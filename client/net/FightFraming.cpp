@@ -18,17 +18,20 @@ void FightFraming::append(const QByteArray& bytes) {
 QList<QByteArray> FightFraming::takeLines() {
   QList<QByteArray> lines;
   qsizetype start = 0;
+  // The text already searched holds no line feed: a long line arriving in many events stays linear.
+  qsizetype from = scanned_;
   for (;;) {
-    const qsizetype end = ret_.indexOf('\n', start);
+    const qsizetype end = ret_.indexOf('\n', from);
     if (end < 0) break;
     lines.append(ret_.sliced(start, end - start));
-    start = end + 1;
+    start = from = end + 1;
   }
   // One removal per event, not one per line: many short lines in a big chunk stay linear.
   if (start > 0) ret_.remove(0, start);
+  scanned_ = ret_.size();
   if (ret_.size() > maxLine_) {
     qCWarning(lcFight) << "line longer than" << maxLine_ << "bytes dropped";
-    ret_.clear();
+    clear();
     discarding_ = true;
   }
   return lines;
@@ -36,6 +39,7 @@ QList<QByteArray> FightFraming::takeLines() {
 
 void FightFraming::clear() {
   ret_.clear();
+  scanned_ = 0;
   discarding_ = false;
 }
 
@@ -48,7 +52,8 @@ int FightFraming::forEachMessage(QByteArrayView line, const MessageFn& fn) {
     const char* last = line.data() + bar;
     start = bar + 1;
     // Parsing without exceptions: a bad piece is routine input, not an error path.
-    Json message = Json::parse(first, last, nullptr, /*allow_exceptions=*/false);
+    Json message = json::tooDeep(first, last) ? Json(Json::value_t::discarded)
+                                              : Json::parse(first, last, nullptr, /*allow_exceptions=*/false);
     if (message.is_discarded()) {
       qCDebug(lcFight) << "piece is not JSON, rest of line dropped, bytes:" << (last - first);
       return 1;

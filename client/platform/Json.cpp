@@ -1,5 +1,8 @@
 #include "Json.h"
 
+#include <climits>
+#include <cmath>
+
 namespace json {
 
 namespace {
@@ -7,9 +10,38 @@ const Json& nullValue() {
   static const Json n;
   return n;
 }
+
+// A cast of a double beyond the range of long long is undefined; saturate instead.
+long long clampToInteger(double d) {
+  if (d >= 9223372036854775807.0) return LLONG_MAX;
+  if (d <= -9223372036854775808.0) return LLONG_MIN;
+  return static_cast<long long>(d);
+}
 }  // namespace
 
+bool tooDeep(const char* first, const char* last, int maxDepth) {
+  int depth = 0;
+  bool inString = false;
+  for (const char* p = first; p < last; ++p) {
+    const char c = *p;
+    if (inString) {
+      if (c == '\\')
+        ++p;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > maxDepth) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 std::optional<Json> parse(const QByteArray& bytes) {
+  if (tooDeep(bytes.constBegin(), bytes.constEnd())) return std::nullopt;
   try {
     return Json::parse(bytes.constBegin(), bytes.constEnd());
   } catch (const std::exception&) {
@@ -35,12 +67,11 @@ bool has(const Json& object, const char* key) {
 
 QString text(const Json& value) {
   if (value.is_string()) return QString::fromStdString(value.get<std::string>());
-  if (value.is_number_integer()) return QString::number(value.get<long long>());
   if (value.is_number_unsigned()) return QString::number(value.get<unsigned long long>());
+  if (value.is_number_integer()) return QString::number(value.get<long long>());
   if (value.is_number_float()) {
-    double d = value.get<double>();
-    if (d == static_cast<double>(static_cast<long long>(d)) && std::abs(d) < 1e15)
-      return QString::number(static_cast<long long>(d));
+    const double d = value.get<double>();
+    if (std::abs(d) < 1e15 && d == std::trunc(d)) return QString::number(static_cast<long long>(d));
     return QString::number(d);
   }
   if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
@@ -49,17 +80,21 @@ QString text(const Json& value) {
 }
 
 long long integer(const Json& value, long long fallback) {
+  // Unsigned first: is_number_integer() holds for unsigned numbers too.
+  if (value.is_number_unsigned()) {
+    const unsigned long long u = value.get<unsigned long long>();
+    return u > static_cast<unsigned long long>(LLONG_MAX) ? LLONG_MAX : static_cast<long long>(u);
+  }
   if (value.is_number_integer()) return value.get<long long>();
-  if (value.is_number_unsigned()) return static_cast<long long>(value.get<unsigned long long>());
-  if (value.is_number_float()) return static_cast<long long>(value.get<double>());
+  if (value.is_number_float()) return clampToInteger(value.get<double>());
   if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
   if (value.is_string()) {
     bool ok = false;
     const QString s = text(value).trimmed();
     long long n = s.toLongLong(&ok);
     if (ok) return n;
-    double d = s.toDouble(&ok);
-    if (ok) return static_cast<long long>(d);
+    const double d = s.toDouble(&ok);
+    if (ok && !std::isnan(d)) return clampToInteger(d);
   }
   return fallback;
 }

@@ -10,7 +10,13 @@ using Json = nlohmann::ordered_json;
 
 namespace json {
 
-// Parses text; nullopt when it is not JSON (never throws).
+// Copies, comparisons and dumps of a value recurse once per level, so text
+// nested deeper than this is refused before it is parsed.
+constexpr int kMaxDepth = 128;
+// True when [first, last) opens more than maxDepth lists or objects at once.
+bool tooDeep(const char* first, const char* last, int maxDepth = kMaxDepth);
+
+// Parses text; nullopt when it is not JSON or nested too deep (never throws).
 std::optional<Json> parse(const QByteArray& bytes);
 std::optional<Json> parse(const QString& text);
 QString dump(const Json& value);
@@ -21,7 +27,7 @@ bool has(const Json& object, const char* key);
 
 // Text form: strings as they are, numbers in decimal, booleans "true"/"false", null "".
 QString text(const Json& value);
-// Whole number: numbers truncated, numeric texts read, anything else fallback.
+// Whole number: numbers truncated (and held within range), numeric texts read, anything else fallback.
 long long integer(const Json& value, long long fallback = 0);
 double number(const Json& value, double fallback = 0);
 // 1, "1", true.
