@@ -1,0 +1,77 @@
+// Leaving a running fight and coming back over loopback: a dropped fight
+// connection and the reload button both lead back into the same game.
+#include "FightSteps.h"
+
+#include "app/Gogogo.h"
+#include "cards/Cards.h"
+#include "cards/ListItem.h"
+#include "net/FightConnection.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+// Signed in with a computer game waiting, past its presentation screen, the
+// player's move on the board.
+bool inFight(FightSteps& s) {
+  if (!s.prepare()) return false;
+  s.idg = s.f.server->startComputerGame(s.f.userId);
+  return s.idg > 0 && s.startClient() && s.throughPresentation() && s.waitPlayable();
+}
+
+// Back on the board of the same game: a second password accepted, its players
+// asked again, and the hand drawn anew.
+bool backInTheSameGame(FightSteps& s) {
+  if (!s.throughPresentation()) return false;
+  if (json::integer(s.f.client->idg) != s.idg) return false;
+  if (s.count("players") != 2) return false;
+  return s.waitFor([&] { return s.f.client->cards().myLReady->getCount() > 0; }, "hand-again");
+}
+
+}  // namespace
+
+class FightReentry : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The board stays as it was; each refresh tick asks for a result instead, and
+  // the next move finds the connection gone and shows the reconnect screen.
+  void droppedConnectionShowsReconnectThenReentersTheGame() {
+    E2EFixture f;
+    FightSteps s(f);
+    QVERIFY(inFight(s));
+    f.server->dropFightConnections();
+    QVERIFY(s.waitFor([&] { return !f.client->socket().isOpen(); }, "dropped"));
+    const int checks = f.countRequests("api", "/V1/games/checkresults");
+    QVERIFY(s.waitFor([&] { return f.countRequests("api", "/V1/games/checkresults") > checks; }, "results-check"));
+    QVERIFY(f.client->shown("onfight"));
+    QVERIFY(!f.client->shown("reco"));
+
+    const QString card = s.playableWith(1).value(0);
+    QVERIFY(!card.isEmpty());
+    const int moves = int(s.commands().filter(QRegularExpression("^(useitem|trydblclk)/")).size());
+    QVERIFY(s.pressCard(card));
+    QVERIFY(s.waitFor([&] { return f.client->shown("reco"); }, "reco"));
+    QCOMPARE(s.commands().filter(QRegularExpression("^(useitem|trydblclk)/")).size(), moves);
+
+    QVERIFY(s.press("reco.recobtn"));
+    QVERIFY(backInTheSameGame(s));
+    QVERIFY(!f.client->shown("reco"));
+  }
+
+  void reloadButtonReentersTheGame() {
+    E2EFixture f;
+    FightSteps s(f);
+    QVERIFY(inFight(s));
+    const int tokens = f.countRequests("api", "/V1/gettoken/");
+    QVERIFY(s.press("onfight.reloadbtn"));
+    QVERIFY(backInTheSameGame(s));
+    // Signed in again on the way.
+    QCOMPARE(f.countRequests("api", "/V1/gettoken/"), tokens + 1);
+    QVERIFY(!f.client->shown("reco"));
+  }
+};
+
+QTEST_MAIN(FightReentry)
+#include "fight_reentry.moc"
