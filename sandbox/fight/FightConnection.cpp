@@ -85,6 +85,8 @@ void FightConnection::readCommands() {
     if (!seat_.game) continue;
     const std::string line = seat_.game->handle(seat_.seat, command);
     if (!line.empty()) socket_->write(line.data(), qint64(line.size()));
+    // A peer that asks and never reads would pile our answers up without end.
+    if (socket_->bytesToWrite() > kMaxUnsent) return drop();
   }
   buffer_.remove(0, start);
   if (buffer_.size() > kMaxPending) drop();

@@ -18,6 +18,7 @@ class FightConnection : public QObject {
  public:
   static constexpr int kPasswordLength = 32;
   static constexpr int kMaxPending = 64 * 1024;
+  static constexpr qint64 kMaxUnsent = 8 * 1024 * 1024;  // answers written and not yet taken by the peer
 
   struct Seat {
     QPointer<FightGame> game;
