@@ -90,6 +90,26 @@ void cardBack(QPainter& p, const QRectF& r) {
   }
 }
 
+// Three card backs fanned from a point below them: the splash's centrepiece.
+void cardFan(QPainter& p, const QRectF& r) {
+  const qreal sx = r.width() / 360, sy = r.height() / 260;
+  p.save();
+  p.translate(r.left(), r.top());
+  p.scale(sx, sy);
+  for (const qreal angle : {-16.0, 16.0, 0.0}) {
+    p.save();
+    p.translate(180, 300);
+    p.rotate(angle);
+    const QRectF card(-70, -280, 140, 196);
+    QPainterPath outline;
+    outline.addRoundedRect(card, 9, 9);
+    softShadow(p, outline, 5, 120);
+    cardBack(p, card);
+    p.restore();
+  }
+  p.restore();
+}
+
 void turnRing(QPainter& p, const QRectF& r) {
   // A glowing gold ring round the portrait of whoever must act.
   for (int i = 0; i < 6; ++i) {
@@ -108,6 +128,7 @@ void addFrames(Registry& r) {
   r["Persobck"] = PictureArt{QSizeF(210, 210), portraitFrame, false};
   r["bcard"] = PictureArt{QSizeF(680, 470), cardBack, true};
   r["turnmarker"] = PictureArt{QSizeF(160, 160), turnRing, true};
+  r["cardfan"] = PictureArt{QSizeF(360, 260), cardFan, false};
 }
 
 }  // namespace art::kit

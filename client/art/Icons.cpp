@@ -300,9 +300,33 @@ void brokenSword(QPainter& p, const QRectF& r) {
   p.restore();
 }
 
+// The reconnect screen's sign: signal arcs on a dark disc, struck through.
+void lostSignal(QPainter& p, const QRectF& r) {
+  const QPointF c = r.center();
+  const qreal rad = r.width() * 0.46;
+  disc(p, c, rad, QColor(0x3a, 0x48, 0x78), QColor(0x0c, 0x12, 0x26));
+  goldBorder(p, QRectF(c.x() - rad, c.y() - rad, 2 * rad, 2 * rad), rad, 3);
+  const QPointF base = c + QPointF(0, r.height() * 0.2);
+  p.setBrush(Qt::NoBrush);
+  for (int i = 1; i <= 3; ++i) {
+    const qreal a = r.width() * 0.12 * i;
+    p.setPen(QPen(kParchment, r.width() * 0.06, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(base.x() - a, base.y() - a, 2 * a, 2 * a), 45 * 16, 90 * 16);
+  }
+  p.setPen(Qt::NoPen);
+  p.setBrush(kParchment);
+  p.drawEllipse(base, r.width() * 0.05, r.width() * 0.05);
+  const QPointF a = c + QPointF(-rad * 0.62, -rad * 0.62), b = c + QPointF(rad * 0.62, rad * 0.62);
+  p.setPen(QPen(kLine, r.width() * 0.13, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(a, b);
+  p.setPen(QPen(QColor(0xe0, 0x30, 0x30), r.width() * 0.07, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(a, b);
+}
+
 }  // namespace
 
 void addIcons(Registry& r) {
+  r["lostsignal"] = PictureArt{QSizeF(120, 120), lostSignal, false};
   r["coin"] = PictureArt{QSizeF(48, 48), coin, false};
   r["logo"] = PictureArt{QSizeF(800, 260), title, false};
   r["VS"] = PictureArt{QSizeF(220, 220), versusSeal, false};

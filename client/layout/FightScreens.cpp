@@ -15,7 +15,8 @@ void playerCorner(ScreenDesign& d, int side) {
   const int far = left ? Left : Right;
   d.controls.push_back(hidden(picture("turn" + n, QRectF(X(2, 156), 2, 156, 156), "turnmarker")));
   d.controls.push_back(panel("pframe" + n, QRectF(X(10, 140), 10, 140, 140), "slot"));
-  d.controls.push_back(area("pimg" + n, QRectF(X(12, 136), 12, 136, 136)));
+  // The portrait picture fills this at the board's 0.45 x 0.35 when it is 294 x 378.
+  d.controls.push_back(area("pimg" + n, QRectF(X(14, 132), 14, 132, 132)));
   d.controls.push_back(text("name" + n, QRectF(X(162, 270), 6, 270, 40), QString(), 30, kGoldText, far, true));
   d.controls.push_back(picture("heart" + n, QRectF(X(162, 38), 52, 38, 38), "heart"));
   d.controls.push_back(text("glif" + n, QRectF(X(204, 80), 50, 80, 42), QString(), 34, kWhite, far, true));
@@ -61,15 +62,16 @@ ScreenDesign onfight() {
 ScreenDesign pdisp() {
   ScreenDesign d;
   d.name = "pdisp";
-  d.size = QSizeF(1000, 620);
-  d.controls.push_back(panel("pdispbg", QRectF(0, 0, 1000, 620)));
-  // The portrait is put at (50, 150), scale 1.5, by code.
-  d.controls.push_back(text("nameg", QRectF(400, 28, 500, 56), QString(), 44, kRedBrown, Left, true));
-  d.controls.push_back(text("race", QRectF(400, 88, 560, 40), QString(), 28, kInkText));
-  d.controls.push_back(text("leveltxt", QRectF(400, 136, 150, 40), "Level", 28, kInkText, Left, true));
-  d.controls.push_back(text("level", QRectF(560, 136, 120, 40), QString(), 30, kRedBrown, Left, true));
-  d.controls.push_back(text("basetxt", QRectF(640, 188, 120, 32), "Base", 22, kInkText, Center, true));
-  d.controls.push_back(text("nowtxt", QRectF(780, 188, 120, 32), "Now", 22, kInkText, Center, true));
+  // 912 wide: at 0.75 from x 170 an iPad shows it centred (170..854 of 1024).
+  d.size = QSizeF(912, 620);
+  d.controls.push_back(panel("pdispbg", QRectF(0, 0, 912, 620)));
+  // The portrait is put at (50, 150), scale 1.5, by code: 50..365 x 150..465.
+  d.controls.push_back(text("nameg", QRectF(396, 28, 420, 56), QString(), 44, kRedBrown, Left, true));
+  d.controls.push_back(text("race", QRectF(396, 88, 480, 40), QString(), 28, kInkText));
+  d.controls.push_back(text("leveltxt", QRectF(396, 136, 150, 40), "Level", 28, kInkText, Left, true));
+  d.controls.push_back(text("level", QRectF(546, 136, 120, 40), QString(), 30, kRedBrown, Left, true));
+  d.controls.push_back(text("basetxt", QRectF(636, 188, 110, 32), "Base", 22, kInkText, Center, true));
+  d.controls.push_back(text("nowtxt", QRectF(756, 188, 110, 32), "Now", 22, kInkText, Center, true));
   struct Row { const char* icon; const char* label; const char* base; const char* now; };
   const Row rows[] = {{"icostr", "Strength", "str", "gstr"},      {"icoint", "Intelligence", "pint", "pgint"},
                       {"icodex", "Dexterity", "dex", "gdex"},     {"icowis", "Wisdom", "wis", "gwiz"},
@@ -77,12 +79,12 @@ ScreenDesign pdisp() {
   for (int k = 0; k < 6; ++k) {
     const qreal y = 224 + 50 * k;
     const QString base = rows[k].base;
-    d.controls.push_back(picture(base + "ico", QRectF(400, y + 2, 40, 40), rows[k].icon));
-    d.controls.push_back(text(base + "txt", QRectF(450, y, 190, 44), rows[k].label, 28, kInkText));
-    d.controls.push_back(text(base, QRectF(640, y, 120, 44), QString(), 28, kInkText, Center));
-    d.controls.push_back(text(rows[k].now, QRectF(780, y, 120, 44), QString(), 30, kRedBrown, Center, true));
+    d.controls.push_back(picture(base + "ico", QRectF(396, y + 2, 40, 40), rows[k].icon));
+    d.controls.push_back(text(base + "txt", QRectF(446, y, 190, 44), rows[k].label, 28, kInkText));
+    d.controls.push_back(text(base, QRectF(636, y, 110, 44), QString(), 28, kInkText, Center));
+    d.controls.push_back(text(rows[k].now, QRectF(756, y, 110, 44), QString(), 30, kRedBrown, Center, true));
   }
-  d.controls.push_back(iconButton("exitbtn", QRectF(926, 14, 60, 60), "ExitBtn"));
+  d.controls.push_back(iconButton("exitbtn", QRectF(838, 14, 60, 60), "ExitBtn"));
   d.controls.push_back(button("btnaddfriend", QRectF(50, 520, 315, 70), "Add friend", 28));
   return d;
 }

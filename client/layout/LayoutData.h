@@ -42,6 +42,7 @@ struct ScreenDesign {
   QSizeF size;                  // designed size (before the layout rules scale and move it)
   QString background;           // art style of the whole screen, "" for none (popups draw a Panel)
   QPointF iPadOffset;           // added to every child's position on an iPad stage
+  qreal z = 0;                  // drawing order among the screens; equal values keep the registry's order
   std::vector<Control> controls;  // drawing order: first drawn first
 };
 

@@ -6,30 +6,34 @@ namespace layout::kit {
 ScreenDesign menub() {
   ScreenDesign d;
   d.name = "menub";
-  // 768 high so that it covers an iPad stage too; the player's portrait goes to x 510 by code.
-  d.size = QSizeF(1334, 768);
-  d.background = "menu";
-  d.controls.push_back(panel("headerbg", QRectF(170, 44, 320, 254), "inkpanel"));
-  d.controls.push_back(rowText("playertxt", QRectF(190, 62, 110, 40), 3, 26, kGoldText, Left, true));
-  d.controls.push_back(text("player", QRectF(300, 62, 180, 40), QString(), 28, kWhite, Left, true));
-  d.controls.push_back(text("xptxt", QRectF(190, 120, 110, 40), "XP :", 26, kGoldText, Left, true));
-  d.controls.push_back(text("xp", QRectF(300, 120, 180, 40), QString(), 28, kWhite, Left, true));
-  d.controls.push_back(text("leveltxt", QRectF(190, 178, 110, 40), "Level :", 26, kGoldText, Left, true));
-  d.controls.push_back(text("level", QRectF(300, 178, 180, 40), QString(), 28, kWhite, Left, true));
-  d.controls.push_back(rowText("goldtxt", QRectF(190, 236, 110, 40), 4, 26, kGoldText, Left, true));
-  d.controls.push_back(text("gold", QRectF(300, 236, 130, 40), QString(), 28, kGoldText, Left, true));
-  d.controls.push_back(picture("goldcoin", QRectF(436, 240, 34, 34), "coin"));
-  d.controls.push_back(picture("logo", QRectF(790, 44, 380, 124), "logo"));
-  d.controls.push_back(text("tagline", QRectF(790, 176, 380, 40), "Duel. Collect. Conquer.", 26, kParchmentText, Center));
-  d.controls.push_back(button("photobtn", QRectF(530, 320, 233, 56), "Avatar", 24));
-  const qreal col[] = {187, 517, 847};
-  d.controls.push_back(button("worldbtn", QRectF(col[0], 404, 300, 84), "World", 36));
-  d.controls.push_back(button("btnversus", QRectF(col[1], 404, 300, 84), "Versus", 36));
-  d.controls.push_back(button("deckbtn", QRectF(col[2], 404, 300, 84), "Deck", 36));
-  d.controls.push_back(button("marketbtn", QRectF(col[0], 504, 300, 84), "Market", 36));
-  d.controls.push_back(button("btnfriends", QRectF(col[1], 504, 300, 84), "Friends", 36));
-  d.controls.push_back(button("btnguilds", QRectF(col[2], 504, 300, 84), "Guilds", 36));
-  d.controls.push_back(button("btnforum", QRectF(col[1], 604, 300, 70), "Forum", 30));
+  // 1240 wide so that an iPad, which shows 108..1132 of it, still shows the info line the code
+  // puts at (130, 100); 768 high to cover an iPad too. The backdrop overflows to fill wider stages.
+  // The player's portrait goes to x 510, y 35 to 44, 273 square, by code.
+  d.size = QSizeF(1240, 768);
+  d.controls.push_back(panel("menubg", QRectF(-80, -20, 1400, 808), "bg:menu"));
+  // Header under the info line (130..630 x 100..130).
+  d.controls.push_back(panel("headerbg", QRectF(118, 142, 362, 234), "inkpanel"));
+  const qreal row[] = {156, 210, 264, 318};
+  d.controls.push_back(rowText("playertxt", QRectF(138, row[0], 110, 42), 3, 26, kGoldText, Left, true));
+  d.controls.push_back(text("player", QRectF(248, row[0], 222, 42), QString(), 28, kWhite, Left, true));
+  d.controls.push_back(text("xptxt", QRectF(138, row[1], 110, 42), "XP :", 26, kGoldText, Left, true));
+  d.controls.push_back(text("xp", QRectF(248, row[1], 222, 42), QString(), 28, kWhite, Left, true));
+  d.controls.push_back(text("leveltxt", QRectF(138, row[2], 110, 42), "Level :", 26, kGoldText, Left, true));
+  d.controls.push_back(text("level", QRectF(248, row[2], 222, 42), QString(), 28, kWhite, Left, true));
+  d.controls.push_back(rowText("goldtxt", QRectF(138, row[3], 110, 42), 4, 26, kGoldText, Left, true));
+  d.controls.push_back(text("gold", QRectF(248, row[3], 170, 42), QString(), 28, kGoldText, Left, true));
+  d.controls.push_back(picture("goldcoin", QRectF(424, row[3] + 4, 34, 34), "coin"));
+  d.controls.push_back(button("photobtn", QRectF(530, 328, 233, 56), "Avatar", 24));
+  d.controls.push_back(picture("logo", QRectF(806, 44, 316, 104), "logo"));
+  d.controls.push_back(text("tagline", QRectF(806, 158, 316, 40), "Duel. Collect. Conquer.", 26, kParchmentText, Center));
+  const qreal col[] = {130, 470, 810};
+  d.controls.push_back(button("worldbtn", QRectF(col[0], 412, 300, 84), "World", 36));
+  d.controls.push_back(button("btnversus", QRectF(col[1], 412, 300, 84), "Versus", 36));
+  d.controls.push_back(button("deckbtn", QRectF(col[2], 412, 300, 84), "Deck", 36));
+  d.controls.push_back(button("marketbtn", QRectF(col[0], 512, 300, 84), "Market", 36));
+  d.controls.push_back(button("btnfriends", QRectF(col[1], 512, 300, 84), "Friends", 36));
+  d.controls.push_back(button("btnguilds", QRectF(col[2], 512, 300, 84), "Guilds", 36));
+  d.controls.push_back(button("btnforum", QRectF(col[1], 612, 300, 70), "Forum", 30));
   return d;
 }
 
@@ -39,9 +43,12 @@ ScreenDesign reco() {
   // Lies over whatever is shown: a veil larger than any stage, a box in the middle.
   d.size = QSizeF(1400, 800);
   d.background = "veil";
-  d.controls.push_back(panel("recobg", QRectF(400, 250, 600, 300)));
-  d.controls.push_back(rowText("recotxt", QRectF(430, 278, 540, 140), 40, 40, kInkText, Center, true, true));
-  d.controls.push_back(button("recobtn", QRectF(550, 444, 300, 76), "Reconnect", 30));
+  // Over the presentation, result and player screens; message boxes still go over it.
+  d.z = 550;
+  d.controls.push_back(panel("recobg", QRectF(400, 236, 600, 336)));
+  d.controls.push_back(picture("recosign", QRectF(650, 258, 100, 100), "lostsignal"));
+  d.controls.push_back(rowText("recotxt", QRectF(430, 366, 540, 92), 40, 36, kInkText, Center, true, true));
+  d.controls.push_back(button("recobtn", QRectF(550, 470, 300, 76), "Reconnect", 30));
   return d;
 }
 
@@ -64,10 +71,12 @@ ScreenDesign splash() {
   // from the splash's size, so a size of zero keeps that box in the middle.
   d.size = QSizeF(0, 0);
   d.controls.push_back(panel("splashbg", QRectF(-720, -420, 1440, 840), "bg:splash"));
-  d.controls.push_back(picture("logo", QRectF(-400, -250, 800, 260), "logo"));
-  d.controls.push_back(text("loadtxt", QRectF(-300, 100, 600, 44), "Preparing the arena...", 30, kWhite, Center));
-  d.controls.push_back(panel("progresstrack", QRectF(-304, 160, 608, 28), "track"));
-  d.controls.push_back(picture("progress", QRectF(-298, 166, 8, 16), "progress"));
+  // The download box covers -340..340 x -140..140: the title stays above it, the loading line below.
+  d.controls.push_back(picture("logo", QRectF(-308, -352, 616, 200), "logo"));
+  d.controls.push_back(picture("cardfan", QRectF(-162, -128, 324, 234), "cardfan"));
+  d.controls.push_back(text("loadtxt", QRectF(-300, 150, 600, 44), "Preparing the arena...", 30, kWhite, Center));
+  d.controls.push_back(panel("progresstrack", QRectF(-304, 204, 608, 28), "track"));
+  d.controls.push_back(picture("progress", QRectF(-298, 210, 8, 16), "progress"));
   return d;
 }
 

@@ -21,13 +21,14 @@ ScreenDesign friends() {
   // this width keeps it on a 1334 stage once centred.
   d.size = QSizeF(1500, 750);
   d.controls.push_back(heading("friendstxt", QRectF(110, 20, 560, 64), "FRIENDS", 48));
-  d.controls.push_back(panel("friendsbar", QRectF(96, 652, 1304, 94), "inkpanel"));
-  d.controls.push_back(button("btnfriend", QRectF(110, 664, 220, 68), "Friends", 28));
-  d.controls.push_back(button("btnfrequest", QRectF(345, 664, 220, 68), "Requests", 28));
+  // The bar stays inside 112..1388, what an iPad shows of this screen at 0.8.
+  d.controls.push_back(panel("friendsbar", QRectF(114, 652, 1272, 94), "inkpanel"));
+  d.controls.push_back(button("btnfriend", QRectF(128, 664, 220, 68), "Friends", 28));
+  d.controls.push_back(button("btnfrequest", QRectF(360, 664, 220, 68), "Requests", 28));
   // Ranking rows start 20 right of this button's right edge.
-  d.controls.push_back(button("btnrank", QRectF(580, 664, 220, 68), "Ranking", 28));
-  d.controls.push_back(button("btnaddfriend", QRectF(930, 664, 220, 68), "Add friend", 28));
-  d.controls.push_back(button("exitfriend", QRectF(1165, 664, 220, 68), "Back", 28));
+  d.controls.push_back(button("btnrank", QRectF(592, 664, 220, 68), "Ranking", 28));
+  d.controls.push_back(button("btnaddfriend", QRectF(920, 664, 220, 68), "Add friend", 28));
+  d.controls.push_back(button("exitfriend", QRectF(1152, 664, 220, 68), "Back", 28));
   pageButtons(d, 700);
   return d;
 }

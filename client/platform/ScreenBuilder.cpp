@@ -95,6 +95,7 @@ DisplayObject* ScreenBuilder::buildControl(const layout::Control& c, const RowTe
 
 Screen* ScreenBuilder::build(const layout::ScreenDesign& design, bool iPad, const RowText& rowText) {
   auto* screen = new Screen(design.name, design.size, design.background);
+  screen->setZValue(design.z);
   for (const layout::Control& c : design.controls) {
     DisplayObject* obj = buildControl(c, rowText);
     if (iPad) obj->setPos(obj->pos() + design.iPadOffset);

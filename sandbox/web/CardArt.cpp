@@ -68,7 +68,9 @@ QImage largeCard(const CatalogueItem& item) {
   QImage image(kLargeCardSize, QImage::Format_RGB32);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  inkGround(p, QRectF(QPointF(0, 0), kLargeCardSize));
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.scale(kLargeCardSize.width() / kLargeCardDesign.width(), kLargeCardSize.height() / kLargeCardDesign.height());
+  inkGround(p, QRectF(QPointF(0, 0), kLargeCardDesign));
   const QRectF face(16, 16, 448, 528);
   parchmentPanel(p, face, 18, quint32(item.id) * 7u);
 

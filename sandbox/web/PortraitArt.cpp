@@ -71,21 +71,37 @@ void face(QPainter& p, QRandomGenerator& random, int n) {
   p.drawArc(QRectF(88, 100, 24, 12), 200 * 16, 140 * 16);
 }
 
+void paintPortrait(QPainter& p, int n) {
+  p.setRenderHint(QPainter::Antialiasing);
+  QRadialGradient ground(QPointF(100, 80), 140);
+  ground.setColorAt(0, hueFor(n, 70, 150));
+  ground.setColorAt(1, kInkDeep);
+  p.fillRect(QRectF(0, -20, 200, 210), ground);
+  QRandomGenerator random(quint32(n) * 2654435761u);
+  face(p, random, n);
+}
+
 }  // namespace
 
 QImage portrait(int n) {
   QImage image(kPortraitSize, QImage::Format_RGB32);
   QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  QRadialGradient ground(QPointF(100, 80), 140);
-  ground.setColorAt(0, hueFor(n, 70, 150));
-  ground.setColorAt(1, kInkDeep);
-  p.fillRect(image.rect(), ground);
-  QRandomGenerator random(quint32(n) * 2654435761u);
-  face(p, random, n);
+  paintPortrait(p, n);
   p.setPen(QPen(kGold, 3));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(1.5, 1.5, 197, 187));
+  return image;
+}
+
+QImage boardPortrait(int n) {
+  QImage image(kBoardPortraitSize, QImage::Format_RGB32);
+  QPainter p(&image);
+  // Shown at 0.45 across and 0.35 down: drawn 0.45 / 0.35 times taller than wide.
+  const qreal sx = kBoardPortraitSize.width() / 200.0;
+  const qreal sy = sx * 0.45 / 0.35;
+  p.translate(0, kBoardPortraitSize.height() - 190 * sy);
+  p.scale(sx, sy);
+  paintPortrait(p, n);
   return image;
 }
 

@@ -45,7 +45,8 @@ HttpReply WebHost::handle(const QHttpServerRequest& request) {
   const QString method = methodName(request);
   if (path == "/welcome/getinfos") return json({{"sessionid", randomHex(16).toStdString()}});
   if (path == "/signup/appprocess" && method == "POST") return signUp(request);
-  if (path.startsWith("/image/") && (method == "GET" || method == "HEAD")) return picture(path);
+  if (path.startsWith("/image/") && (method == "GET" || method == "HEAD"))
+    return picture(path, request.url().hasQuery());
   return notFound();
 }
 
@@ -73,8 +74,11 @@ HttpReply WebHost::signUp(const QHttpServerRequest& request) {
   return json({{"errors", nullptr}});
 }
 
-HttpReply WebHost::picture(const QString& path) {
-  if (const auto cached = pictures_.constFind(path); cached != pictures_.constEnd()) return *cached;
+HttpReply WebHost::picture(const QString& path, bool withSuffix) {
+  // Only the fight board asks for a portrait with the release suffix; it gets its own drawing.
+  const bool boardPortrait = withSuffix && path.startsWith("/image/portrait/");
+  const QString key = boardPortrait ? path + "?board" : path;
+  if (const auto cached = pictures_.constFind(key); cached != pictures_.constEnd()) return *cached;
   const QString folder = path.section('/', 2, 2);
   const QString file = path.section('/', 3);
   QImage image;
@@ -86,7 +90,7 @@ HttpReply WebHost::picture(const QString& path) {
   } else if (folder == "portrait" || folder == "avatar") {
     const int n = numberBefore(file, ".jpg");
     if (n < 1 || n > art::kPortraitCount) return notFound();
-    image = art::portrait(n);
+    image = boardPortrait ? art::boardPortrait(n) : art::portrait(n);
   } else if (folder == "trans" && !file.isEmpty() && file.size() <= 200) {
     image = art::transactionPicture(file);
     if (file.endsWith(".png")) format = "PNG";
@@ -95,7 +99,7 @@ HttpReply WebHost::picture(const QString& path) {
   }
   HttpReply reply{200, QByteArray(format) == "PNG" ? "image/png" : "image/jpeg", encode(image, format)};
   if (pictures_.size() >= kMaxCachedPictures) pictures_.clear();  // arbitrary names must not grow it forever
-  pictures_.insert(path, reply);
+  pictures_.insert(key, reply);
   return reply;
 }
 

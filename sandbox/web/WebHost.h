@@ -18,7 +18,7 @@ class WebHost {
 
  private:
   HttpReply signUp(const QHttpServerRequest& request);
-  HttpReply picture(const QString& path);
+  HttpReply picture(const QString& path, bool withSuffix);
   static QByteArray encode(const QImage& image, const char* format);
 
   PlayerFactory& players_;

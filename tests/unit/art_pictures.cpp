@@ -8,12 +8,15 @@
 
 namespace {
 
-QImage grey(const QPixmap& overlay) {
-  // The overlay as it shows over a mid-brown card picture, in greyscale.
+QImage grey(const QStringList& overlays) {
+  // The overlays, stacked in order, as they show over a mid-brown card picture, in greyscale.
   QImage card(300, 67, QImage::Format_ARGB32);
   card.fill(QColor(120, 90, 60));
   QPainter p(&card);
-  if (!overlay.isNull()) p.drawPixmap(QRectF(0, 0, 300, 67), overlay, QRectF(overlay.rect()));
+  for (const QString& name : overlays) {
+    const QPixmap overlay = art::picture(name);
+    p.drawPixmap(QRectF(0, 0, 300, 67), overlay, QRectF(overlay.rect()));
+  }
   p.end();
   return card.convertToFormat(QImage::Format_Grayscale8);
 }
@@ -106,19 +109,21 @@ class ArtPictures : public QObject {
     QVERIFY(qAlpha(f.pixel(105, 15)) > 0);  // the band under the name
   }
 
+  // The stacks a card shows in each colour state: red and green go over the grey of a new card.
   void overlaysDifferInGreyscale() {
-    const QImage none = grey(QPixmap());
-    const QImage g = grey(art::picture("Transgrey"));
-    const QImage r = grey(art::picture("Transred"));
-    const QImage gr = grey(art::picture("Transgreen"));
-    const QList<QPair<QString, QImage>> all = {{"none", none}, {"grey", g}, {"red", r}, {"green", gr}};
+    const QList<QPair<QString, QImage>> all = {{"uncoloured", grey({})},
+                                               {"grey", grey({"Transgrey"})},
+                                               {"red", grey({"Transgrey", "Transred"})},
+                                               {"green", grey({"Transgrey", "Transgreen"})},
+                                               {"green over red", grey({"Transgrey", "Transred", "Transgreen"})}};
     for (int i = 0; i < all.size(); ++i)
       for (int j = i + 1; j < all.size(); ++j) {
+        if (all[i].first.startsWith("green") && all[j].first.startsWith("green")) continue;
         const double d = meanDifference(all[i].second, all[j].second);
         QVERIFY2(d > 8, qPrintable(QString("%1 vs %2: %3").arg(all[i].first, all[j].first).arg(d)));
       }
     // Not only a shade: each coloured state carries a pattern or a mark.
-    for (const auto& [name, img] : all.mid(1)) QVERIFY2(texture(img) > texture(none) + 2, qPrintable(name));
+    for (const auto& [name, img] : all.mid(1)) QVERIFY2(texture(img) > texture(all[0].second) + 2, qPrintable(name));
   }
 
   // Plus and minus of a stat differ (the arrow), and two stats differ (the glyph).

@@ -118,6 +118,9 @@ class LayoutFit : public QObject {
     const qreal menuY = (menub.size.height() - dev.h) / 2 + 35;
     QVERIFY(Placed(menub, dev).fits(Placed(menub, dev).onStage(QRectF(510, menuY, 273, 273))));
 
+    // The info line the code writes at (130, 100): its text, some 200 px, must show.
+    QVERIFY(Placed(menub, dev).fits(Placed(menub, dev).onStage(QRectF(130, 100, 200, 30))));
+
     const layout::ScreenDesign& bag = *layout::findScreen("bag");
     QVERIFY(Placed(bag, dev).fits(Placed(bag, dev).onStage(QRectF(1310, 35, 147, 147), 2)));
 
@@ -139,6 +142,15 @@ class LayoutFit : public QObject {
       // Rank number, portrait (0.45 of 210) and name text, six rows of 110.
       QVERIFY2(p.fits(p.onStage(QRectF(R + 20, 10, 494, 110 * 5 + 95))), s);
     }
+  }
+
+  // Nothing of the menu's design lies under the info line's field, (130, 100) 500 x 30.
+  void menuInfoLineIsClear() {
+    const QRectF info(130, 100, 500, 30);
+    QStringList under;
+    for (const layout::Control& c : layout::findScreen("menub")->controls)
+      if (c.rect.width() < 1334 && c.rect.intersects(info)) under << c.name;
+    QVERIFY2(under.isEmpty(), qPrintable(under.join(", ")));
   }
 
   // The friends grid (seven portraits of 105 to a row from x 100) fits a phone; an iPad cuts its edges.

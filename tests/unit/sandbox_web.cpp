@@ -77,8 +77,9 @@ class SandboxWebTest : public QObject {
     QTest::addColumn<QByteArray>("format");
     QTest::newRow("small card") << "/image/itemmin/1.jpg?17" << QSize(300, 67) << QByteArray("jpeg");
     QTest::newRow("small card, no suffix") << "/image/itemmin/57.jpg" << QSize(300, 67) << QByteArray("jpeg");
-    QTest::newRow("large card") << "/image/item/2.jpg?17" << QSize(480, 560) << QByteArray("jpeg");
+    QTest::newRow("large card") << "/image/item/2.jpg?17" << QSize(277, 415) << QByteArray("jpeg");
     QTest::newRow("portrait") << "/image/portrait/1.jpg" << QSize(200, 190) << QByteArray("jpeg");
+    QTest::newRow("board portrait") << "/image/portrait/1.jpg?17" << QSize(294, 378) << QByteArray("jpeg");
     QTest::newRow("last avatar") << "/image/avatar/39.jpg" << QSize(200, 190) << QByteArray("jpeg");
     QTest::newRow("small transaction") << "/image/trans/small.fire.jpg" << QSize(60, 60) << QByteArray("jpeg");
     QTest::newRow("large transaction") << "/image/trans/large.fire.jpg" << QSize(200, 200) << QByteArray("jpeg");
