@@ -176,13 +176,14 @@ void paintButton(QPainter& p, const QRectF& r, bool pressed, bool enabled) {
     g.setColorAt(0, QColor(0xc8, 0xc2, 0xb4));
     g.setColorAt(1, QColor(0x8c, 0x86, 0x7a));
   } else if (pressed) {
-    g.setColorAt(0, QColor(0x7a, 0x56, 0x1c));
-    g.setColorAt(1, QColor(0x4e, 0x34, 0x0e));
+    // Darker, yet light enough that dark and blue labels still read while the finger is down.
+    g.setColorAt(0, QColor(0xc4, 0x98, 0x48));
+    g.setColorAt(1, QColor(0x96, 0x6c, 0x28));
   } else {
-    // Burnished gold, dark enough for light labels and light enough for the boxes' blue ones.
-    g.setColorAt(0, QColor(0xc8, 0x9c, 0x4a));
-    g.setColorAt(0.5, QColor(0x9a, 0x6e, 0x28));
-    g.setColorAt(1, QColor(0x6e, 0x4a, 0x14));
+    // Pale burnished gold: the dark labels and the boxes' blue ones (0x0044AA) both read on it.
+    g.setColorAt(0, QColor(0xf6, 0xe0, 0x9e));
+    g.setColorAt(0.5, QColor(0xde, 0xb8, 0x62));
+    g.setColorAt(1, QColor(0xb4, 0x88, 0x36));
   }
   p.setPen(QPen(QColor(0x4a, 0x34, 0x10), 1.5));
   p.setBrush(g);
