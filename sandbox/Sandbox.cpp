@@ -35,6 +35,7 @@ struct Sandbox::Impl {
 
   std::optional<PlayerProfile> profile(qint64 userId) const;
   RecordedRequest record(const char* endpoint, const QHttpServerRequest& request) const;
+  void keep(RecordedRequest r);
 
   Options options;
   QString error;
@@ -85,8 +86,14 @@ RecordedRequest Sandbox::Impl::record(const char* endpoint, const QHttpServerReq
   r.method = methodName(request);
   r.path = requestTarget(request);
   r.headers = request.headers();
-  r.body = request.body();
+  r.body = request.body().left(kMaxRecordedBody);
   return r;
+}
+
+// A sandbox left running must not grow with every request it ever answered.
+void Sandbox::Impl::keep(RecordedRequest r) {
+  if (records.size() >= kMaxRecords) records.removeFirst();
+  records.append(std::move(r));
 }
 
 Sandbox::Sandbox(const Options& options, QObject* parent) : QObject(parent), d(std::make_unique<Impl>(options)) {
@@ -113,10 +120,10 @@ bool Sandbox::start() {
   Impl* impl = d.get();
   d->apiEndpoint = std::make_unique<HttpEndpoint>(
       [impl](const QHttpServerRequest& r) { return impl->api->handle(r); },
-      [impl](const QHttpServerRequest& r) { impl->records.append(impl->record("api", r)); });
+      [impl](const QHttpServerRequest& r) { impl->keep(impl->record("api", r)); });
   d->webEndpoint = std::make_unique<HttpEndpoint>(
       [impl](const QHttpServerRequest& r) { return impl->web->handle(r); },
-      [impl](const QHttpServerRequest& r) { impl->records.append(impl->record("web", r)); });
+      [impl](const QHttpServerRequest& r) { impl->keep(impl->record("web", r)); });
   d->apiPort = d->apiEndpoint->listen(address, d->options.apiPort);
   if (!d->apiPort) {
     d->error = QString("cannot listen for the game API on port %1").arg(d->options.apiPort);

@@ -53,9 +53,11 @@ class Sandbox : public QObject {
   // Starts a game between two players (user1 in seat 1); returns the game id, 0 when either is unknown.
   qint64 startPlayerGame(qint64 user1, qint64 user2);
 
-  // Every request received since start or the last clear, oldest first.
+  // The most recent requests received since start or the last clear, oldest first;
+  // bodies are kept up to kMaxRecordedBody bytes.
+  static constexpr qsizetype kMaxRecords = 10000, kMaxRecordedBody = 64 * 1024;
   QList<RecordedRequest> recordedRequests() const;
-  // Every fight command received ("players", "useitem/I12/I40", ...), oldest first.
+  // The most recent fight commands received ("players", "useitem/I12/I40", ...), oldest first.
   QStringList recordedCommands() const;
   void clearRecords();
 

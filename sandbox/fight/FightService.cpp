@@ -62,7 +62,11 @@ FightService::FightService(const QString& connectionName, ProfileSource profiles
         seat.password = seat.seat == 1 ? game->pwd1 : game->pwd2;
         return seat;
       };
-      hooks.record = [this](const QString& command) { d->commands << command; };
+      hooks.record = [this](const QString& command) {
+        // Bounded: a peer may send commands without end.
+        if (d->commands.size() >= kMaxRecordedCommands) d->commands.removeFirst();
+        d->commands << command;
+      };
       new FightConnection(socket, std::move(hooks), this);
     }
   });

@@ -59,6 +59,8 @@ class FightService : public QObject {
   // Hangs up every fight connection (a network drop); the games go on.
   void dropConnections();
 
+  // The most recent commands received, oldest first.
+  static constexpr qsizetype kMaxRecordedCommands = 100000;
   QStringList recordedCommands() const;
   void clearRecords();
 
