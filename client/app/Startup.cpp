@@ -110,7 +110,9 @@ void Startup::doDbComplete() {
   }
   auto reply = json::parse(pendingDb_);
   const Json& items = reply ? json::at(*reply, "items") : Json();
-  if (!reply || !items.is_array() || items.empty() || !items.at(0).is_object()) {
+  // Item 0 must be a record with a usable id: its pictures start the download.
+  const Json& firstId = items.is_array() && !items.empty() ? json::at(items.at(0), "id") : Json();
+  if (!reply || !items.is_array() || !(firstId.is_number() || firstId.is_string())) {
     stopWithRetry("The card catalogue could not be read.", "Le catalogue des cartes est illisible.", &Startup::getDb);
     return;
   }

@@ -48,6 +48,15 @@ class AppReplies : public QObject {
     QTest::newRow("token a number") << "token" << QByteArray(R"({"bearer":5})") << true;
     QTest::newRow("token empty") << "token" << QByteArray(R"({"bearer":""})") << true;
     QTest::newRow("account wrong types") << "account" << QByteArray(R"({"userid":[1],"pseudo":{},"balance":"x"})") << false;
+    QTest::newRow("welcome nested beyond any reply")
+        << "welcome" << QByteArray("[").repeated(300000) + QByteArray("]").repeated(300000) << true;
+    QTest::newRow("catalogue first id of odd type") << "catalogue" << QByteArray(R"({"items":[{"id":[1],"pimg":{}}]})")
+                                                    << true;
+    QTest::newRow("token an object") << "token" << QByteArray(R"({"bearer":{"a":"b"}})") << true;
+    QTest::newRow("account missing userid") << "account" << QByteArray(R"({"pseudo":"Al","balance":3,"tuto":1})")
+                                            << true;
+    QTest::newRow("session empty") << "session" << QByteArray() << false;
+    QTest::newRow("session a list") << "session" << QByteArray(R"([{"sessionid":"x"}])") << false;
     QTest::newRow("session garbage") << "session" << QByteArray("\x01\x02") << false;
     QTest::newRow("session wrong type") << "session" << QByteArray(R"({"sessionid":[1]})") << false;
     QTest::newRow("summary garbage") << "summary" << QByteArray("nope") << false;
