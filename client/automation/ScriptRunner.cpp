@@ -29,6 +29,11 @@ bool ScriptRunner::runLine(const QString& raw, bool* quit, QString* why) {
   if (line.isEmpty()) return true;
   std::printf("script: %s\n", qPrintable(line));
   std::fflush(stdout);
+  if (line.startsWith("maybe ")) {
+    QString ignored;
+    if (!runLine(line.mid(6), quit, &ignored)) std::printf("script: went on after: %s\n", qPrintable(ignored));
+    return true;
+  }
   const QString cmd = line.section(' ', 0, 0);
   const QString rest = line.section(' ', 1).trimmed();
   Driver d(m);

@@ -1,6 +1,7 @@
 #pragma once
 // Runs a script of driver commands, one a line; "#" starts a comment. The first
 // command that fails ends the program with status 1; "quit" ends it with 0.
+// "maybe COMMAND" runs the command and goes on whether it worked or not.
 #include <QString>
 #include <QStringList>
 #include <functional>
