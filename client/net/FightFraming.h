@@ -13,8 +13,9 @@ namespace net {
 class FightFraming {
  public:
   // A line longer than this is dropped whole (memory guard against a runaway
-  // stream); far beyond any message the server sends.
-  static constexpr qsizetype kMaxLineBytes = 64 * 1024 * 1024;
+  // stream); far beyond any message the server sends. Parsed, a line of small
+  // values takes several times its size, and a handler may copy it once more.
+  static constexpr qsizetype kMaxLineBytes = 16 * 1024 * 1024;
   explicit FightFraming(qsizetype maxLineBytes = kMaxLineBytes) : maxLine_(maxLineBytes) {}
 
   // Adds received bytes to the buffer.

@@ -220,6 +220,21 @@ class FightClientHostile : public QObject {
     QCOMPARE(f.connection->framing().pending().size(), 0);
   }
 
+  void lineBeyondTheLimitIsDroppedWhole() {
+    FightClientFixture f;
+    f.enterFight();
+    dealBoard(f);
+    const QByteArray head = "{\"rettype\":\"myready\",\"myready\":[],\"pad\":\"";
+    f.channel->feed(head);
+    const QByteArray chunk(1 << 20, 'x');
+    for (qsizetype sent = head.size(); sent <= net::FightFraming::kMaxLineBytes; sent += chunk.size())
+      f.channel->feed(chunk);
+    QVERIFY(f.connection->framing().pending().size() < chunk.size());
+    // The rest of the dropped line, then a good line in the same event.
+    f.channel->feed(chunk + "\"}|\n" + R"({"rettype":"myinused","myinused":[]}|)" + "\n");
+    QCOMPARE(board(f), "c1:I11,I12 c2: c3:I31,I32,I33 rows:0 popup:0");
+  }
+
   void hugeLineOfMessagesIsHandledInOrder() {
     FightClientFixture f;
     f.enterFight();
