@@ -123,6 +123,8 @@ void Transactions::doOnTransComplete(const Json& message) {
 
 void Transactions::addRow(const Json& entry, double y) {
   auto* row = new cards::SpriteItem("transac");
+  // Presses reach only items with an area of their own: the row takes the pane's width.
+  row->setSize(QSizeF(m.lgspan, kRowHeight));
   row->addChild(new platform::RectShape(QSizeF(kRowWidth, kRowHeight), QColor::fromRgb(16777215)));
   const QString base = m.webBase();
   const QString img3 = json::text(json::at(entry, "img3"));

@@ -2,6 +2,12 @@
 // it, the fight server receives its command and the game moves on.
 #include "FightSteps.h"
 
+#include "cards/Cards.h"
+#include "cards/Item.h"
+#include "cards/ListItem.h"
+#include "cards/SpriteItem.h"
+#include "platform/Picture.h"
+#include "platform/Stage.h"
 #include "rules/FightRules.h"
 
 #include <QTest>
@@ -84,6 +90,50 @@ class FightTurns : public QObject {
       else if (row == "waitnext") moved = r.pending() && r.pending()->endTurnAfter;
     }));
     QVERIFY(moved);
+  }
+
+  // The attack waiting for the player's answer is a row of the pane; a press on
+  // it, or on the eye of a greyed card, opens that card's details.
+  void pendingRowAndEyeOpenDetails() {
+    E2EFixture f;
+    FightSteps s(f);
+    QVERIFY(s.prepare());
+    const qint64 rival = f.server->createAccount("rival-device", "Rival");
+    s.idg = f.server->startPlayerGame(f.userId, rival);
+    QString fireball;
+    QVERIFY(s.arrange([&](FightRules& r) {
+      arrangeFor("skip", r);
+      fireball = r.pending() ? r.pending()->card.name() : QString();
+    }));
+    QVERIFY(!fireball.isEmpty());
+    QVERIFY(s.startClient());
+    QVERIFY(s.throughPresentation());
+
+    cards::SpriteItem* row = nullptr;
+    QVERIFY(s.waitFor(
+        [&] {
+          for (platform::DisplayObject* o : f.client->cards().container4->children())
+            if (auto* r = dynamic_cast<cards::SpriteItem*>(o); r && r->name() == "transac") row = r;
+          return row != nullptr;
+        },
+        "pending-row"));
+    QCOMPARE(row->dbid, fireball.mid(1));
+    f.client->stage().pressAt(row->mapToScene(QPointF(380, 30)));
+    QVERIFY(s.waitCommand("getitem/" + fireball.mid(1)));
+    QVERIFY(s.waitFor([&] { return f.client->shown("pitem") && f.client->text("pitem.nameg") == "Fireball"; },
+                      "row-details"));
+    QVERIFY(s.press("pitem"));
+    QVERIFY(s.waitFor([&] { return !f.client->shown("pitem"); }, "row-details-closed"));
+
+    // Defending with nothing to parry: the hand stays grey, its eye still answers.
+    QVERIFY(s.waitFor([&] { return f.client->cards().myLReady->getCount() > 0; }, "hand"));
+    cards::Item* card = f.client->cards().myLReady->getItem(0);
+    QCOMPARE(card->state, 0);
+    // The eye, in the coordinates of the small picture under the pointer.
+    f.client->stage().pressAt(card->picture()->mapToScene(QPointF(275, 30)));
+    QVERIFY(s.waitCommand("getitem/" + card->dbid));
+    QVERIFY(s.waitFor([&] { return f.client->shown("pitem") && !f.client->text("pitem.nameg").isEmpty(); },
+                      "eye-details"));
   }
 };
 
