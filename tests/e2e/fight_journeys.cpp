@@ -120,6 +120,39 @@ class FightJourneys : public QObject {
     QVERIFY(s.waitFor([&] { return f.client->shown("menub") && !f.client->shown("loose"); }, "menu-after-defeat"));
   }
 
+  // A second fight in the same run: the board is built again for the new
+  // opponent, and a press on its name opens one popup with its record.
+  void secondFightOfTheRunShowsTheNewOpponent() {
+    E2EFixture f;
+    FightSteps s(f);
+    QVERIFY(s.prepare());
+    s.idg = f.server->startComputerGame(f.userId);
+    QVERIFY(s.startClient());
+    QVERIFY(s.throughPresentation());
+    QVERIFY(s.waitPlayable());
+    QVERIFY(s.press("onfight.killme"));
+    QVERIFY(s.waitFor([&] { return f.client->shown("loose") && !textOf(f, "loose.vxp").isEmpty(); }, "first-defeat"));
+    QVERIFY(s.press("loose.loose"));
+    QVERIFY(s.waitFor([&] { return f.client->shown("menub"); }, "menu-between"));
+
+    const qint64 rival = f.server->createAccount("rival-device", "Rival");
+    s.idg = f.server->startPlayerGame(f.userId, rival);
+    f.server->clearRecords();
+    // As leaving the deck editor would.
+    f.client->fight().checkExistGame();
+    QVERIFY(s.throughPresentation());
+    QCOMPARE(json::integer(f.client->idg), s.idg);
+    QVERIFY(s.waitFor([&] { return textOf(f, "onfight.name2") == "Rival"; }, "second-opponent"));
+    QVERIFY(s.waitFor([&] { return f.client->cards().myLReady->getCount() > 0; }, "second-hand"));
+
+    QVERIFY(s.press("onfight.name2"));
+    QVERIFY(s.waitFor([&] { return f.client->shown("pdisp"); }, "second-pdisp"));
+    QCOMPARE(textOf(f, "pdisp.nameg"), QString("Rival"));
+    int portraits = 0;
+    for (platform::DisplayObject* o : f.client->ctl("pdisp")->children()) portraits += dynamic_cast<ui::Perso*>(o) != nullptr;
+    QCOMPARE(portraits, 1);
+  }
+
   // In seat 2 the player's own record is drawn on side 1 and the opponent's on
   // side 2; the presentation screen keeps the seats as they are.
   void seatTwoSeesTheSidesExchanged() {

@@ -6,6 +6,7 @@
 #include "cards/Cards.h"
 #include "cards/ListItem.h"
 #include "net/FightConnection.h"
+#include "rules/FightRules.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -58,6 +59,22 @@ class FightReentry : public QObject {
     QVERIFY(s.press("reco.recobtn"));
     QVERIFY(backInTheSameGame(s));
     QVERIFY(!f.client->shown("reco"));
+  }
+
+  // Cut off, the player cannot see the end; the refresh tick's results check does.
+  void fightEndingWhileDroppedShowsTheResult() {
+    E2EFixture f;
+    FightSteps s(f);
+    QVERIFY(inFight(s));
+    f.server->dropFightConnections();
+    QVERIFY(s.waitFor([&] { return !f.client->socket().isOpen(); }, "dropped-end"));
+    QVERIFY(s.arrange([](sandbox::FightRules& r) { r.giveUp(1); }));
+    QVERIFY(s.waitFor([&] { return f.client->shown("loose") && !f.client->text("loose.vxp").isEmpty(); },
+                      "result-while-dropped"));
+    QVERIFY(!f.client->shown("onfight"));
+    QVERIFY(!f.client->shown("reco"));
+    QCOMPARE(f.client->my_timedProcess, 0);
+    QCOMPARE(f.client->my_timedRProcess, 0);
   }
 
   void reloadButtonReentersTheGame() {
