@@ -1,6 +1,8 @@
 #include "HttpEndpoint.h"
 
 #include <QHttpServerResponder>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrl>
 #include <exception>
 
@@ -35,10 +37,50 @@ QByteArray headerValue(const QHttpServerRequest& request, const QByteArray& name
   return {};
 }
 
+namespace {
+
+const char* const kUnanswered = "unansweredBytes";
+
+// Counts what each connection sent since its last complete request.
+class CountingTcpServer : public QTcpServer {
+ public:
+  using QTcpServer::QTcpServer;
+
+ protected:
+  void incomingConnection(qintptr descriptor) override {
+    auto* socket = new QTcpSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+      delete socket;
+      return;
+    }
+    // Connected before the HTTP server's own reader, which then takes all that is available.
+    connect(socket, &QIODevice::readyRead, socket, [socket] {
+      const qint64 total = socket->property(kUnanswered).toLongLong() + socket->bytesAvailable();
+      socket->setProperty(kUnanswered, total);
+      if (total > HttpEndpoint::kMaxRequestBytes)
+        QMetaObject::invokeMethod(socket, &QTcpSocket::abort, Qt::QueuedConnection);
+    });
+    addPendingConnection(socket);
+  }
+};
+
+}  // namespace
+
 HttpEndpoint::HttpEndpoint(Handler handler, Recorder recorder, QObject* parent)
     : QAbstractHttpServer(parent), handler_(std::move(handler)), recorder_(std::move(recorder)) {}
 
+quint16 HttpEndpoint::listen(const QHostAddress& address, quint16 port) {
+  auto* server = new CountingTcpServer(this);
+  if (!server->listen(address, port)) {
+    delete server;
+    return 0;
+  }
+  bind(server);
+  return server->serverPort();
+}
+
 bool HttpEndpoint::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+  if (socket) socket->setProperty(kUnanswered, 0);
   if (recorder_) recorder_(request);
   HttpReply reply;
   try {

@@ -27,7 +27,13 @@ class HttpEndpoint : public QAbstractHttpServer {
   using Handler = std::function<HttpReply(const QHttpServerRequest&)>;
   using Recorder = std::function<void(const QHttpServerRequest&)>;
 
+  // A connection that sends more than this without completing a request is cut:
+  // the server would otherwise hold all of it in memory.
+  static constexpr qint64 kMaxRequestBytes = 4 * 1024 * 1024;
+
   HttpEndpoint(Handler handler, Recorder recorder, QObject* parent = nullptr);
+  // Listens through a server that counts each connection's bytes; returns the port, 0 on failure.
+  quint16 listen(const QHostAddress& address, quint16 port);
 
  protected:
   bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;

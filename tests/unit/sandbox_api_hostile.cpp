@@ -249,6 +249,25 @@ class SandboxApiHostile : public QObject {
     QTest::newRow("half a request, then gone") << QByteArray("GET /V1/users/?id=me HTTP/1.1\r\nAuthor") << true;
   }
 
+  void bodyWithoutEndIsCut() {
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, server->apiPort());
+    QVERIFY(socket.waitForConnected(10000));
+    socket.write("PUT /V1/users/ HTTP/1.1\r\nHost: x\r\nContent-Length: 99999999999999\r\n\r\n");
+    const QByteArray chunk(256 * 1024, 'a');
+    qint64 sent = 0;
+    // Keeps sending while the server listens, far beyond what it may hold.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+          if (socket.state() != QAbstractSocket::ConnectedState) return true;
+          if (socket.bytesToWrite() < qint64(chunk.size()) && sent < 64 * 1024 * 1024) sent += socket.write(chunk);
+          return false;
+        }(),
+        20000);
+    QVERIFY(sent < 64 * 1024 * 1024);
+    checkStillServing();
+  }
+
   void rawBytesOnTheApiPort() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, hangUp);
