@@ -11,6 +11,7 @@
 #include "fight/Animations.h"
 #include "fight/Board.h"
 #include "fight/FightClocks.h"
+#include "fight/PlayerPopup.h"
 
 #include <QtTest>
 
@@ -46,6 +47,25 @@ QString board(FightClientFixture& f) {
 }
 
 const QString kDealt = "c1:I11,I12 c2:I21 c3:I31,I32,I33 rows:0 popup:0";
+
+void pressEverything(FightClientFixture& f) {
+  cards::Cards& c = f.main->cards();
+  QList<QPointer<cards::Item>> all;
+  for (cards::ListItem* list : {c.myLReady, c.myLMyInused, c.myLYourInused})
+    for (cards::Item* card : list->items) all << card;
+  for (const QPointer<cards::Item>& card : all) {
+    if (!card || !card->boxMC) continue;
+    platform::PointerEvent e;
+    e.localPos = QPointF(20, 30);
+    e.target = e.currentTarget = card->boxMC;
+    f.main->pressActions.value("mouseDownHandler")(e);
+  }
+  for (const char* seat : {"P1", "P2"}) {
+    f.fight().pdispdo(seat);
+    QVERIFY(f.main->shown("pdisp"));
+  }
+  f.fight().popup().pdispExit();
+}
 
 QByteArray nested(int depth, const QByteArray& open, const QByteArray& close) {
   return open.repeated(depth) + close.repeated(depth);
@@ -198,6 +218,9 @@ class FightClientHostile : public QObject {
     f.fight().clocks().refreshTimer();
     QCOMPARE(f.written(), written);
     QCOMPARE(board(f), after);
+    QVERIFY(!f.main->shown("reco"));
+    // Whatever the messages left behind, the player may still press every card and portrait.
+    pressEverything(f);
     QVERIFY(!f.main->shown("reco"));
     // The fight goes on: a good message after the bad one is handled.
     f.channel->clearWrites();
