@@ -62,6 +62,8 @@ ScreenDesign onfight() {
 ScreenDesign pdisp() {
   ScreenDesign d;
   d.name = "pdisp";
+  // Over the menu, the deck editor, the friends and guild screens and the fight board.
+  d.z = 480;
   // 912 wide: at 0.75 from x 170 an iPad shows it centred (170..854 of 1024).
   d.size = QSizeF(912, 620);
   d.controls.push_back(panel("pdispbg", QRectF(0, 0, 912, 620)));
@@ -92,6 +94,8 @@ ScreenDesign pdisp() {
 ScreenDesign pitem() {
   ScreenDesign d;
   d.name = "pitem";
+  // Over every screen that opens it (deck editor, market, guilds, the victory screen's rewards).
+  d.z = 370;
   // Shown at 1.25 x 1.2 from its top-left corner, centred: this still fits an iPad.
   d.size = QSizeF(680, 470);
   d.controls.push_back(panel("pitembg", QRectF(0, 0, 680, 470)));

@@ -1,6 +1,7 @@
 // The screen designs: registry order, unique names, and every control the code looks up,
 // of the kind the code expects.
 #include "art/Art.h"
+#include "fight/Layers.h"
 #include "layout/LayoutData.h"
 
 #include <QSet>
@@ -25,6 +26,23 @@ class LayoutScreens : public QObject {
   Q_OBJECT
 
  private slots:
+  // Screens stack by z (the registry's order breaks ties): the reconnect screen over everything
+  // the fight raises (presentation, results, player popup, flying cards) but under its refused box,
+  // the card details over every screen they open from.
+  void stacking() {
+    using namespace fight::layers;
+    const qreal reco = layout::findScreen("reco")->z;
+    const qreal pitem = layout::findScreen("pitem")->z;
+    for (const double raised : {kVersus, kResultScreen, kPlayerPopup, kRewardCard, kFlyingCard, kStatPicture})
+      QVERIFY(reco > raised);
+    QVERIFY(reco < kRefusedBox);
+    QVERIFY(pitem >= kResultScreen);
+    for (const layout::ScreenDesign& d : layout::screens()) {
+      if (d.name != "reco") QVERIFY2(reco > d.z, qPrintable(d.name));
+      if (d.name != "reco" && d.name != "pdisp" && d.name != "pitem") QVERIFY2(pitem > d.z, qPrintable(d.name));
+    }
+  }
+
   void registryOrder() {
     const QStringList expected = {"onfight", "pdisp",  "menub",   "pitem",   "reco",   "chse",
                                   "avatar",  "chra",   "chal",    "bag",     "loose",  "victory",
