@@ -228,6 +228,42 @@ class FightClientHostile : public QObject {
     QCOMPARE(f.written(), QString("status|myready|ontrans|myready|"));
   }
 
+  void pendingGameReplies_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("connects");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<bool>("reco");
+    QTest::newRow("empty") << QByteArray() << 0 << 0 << false;
+    QTest::newRow("not JSON") << QByteArray("<html>") << 0 << 0 << false;
+    QTest::newRow("nested beyond any reply") << QByteArray("[").repeated(300000) << 0 << 0 << false;
+    QTest::newRow("no game") << QByteArray(R"({"gamespending":[]})") << 0 << 0 << false;
+    QTest::newRow("game a text") << QByteArray(R"({"gamespending":"game"})") << 0 << 0 << false;
+    QTest::newRow("game a number in a list") << QByteArray(R"({"gamespending":[5]})") << 0 << 0 << false;
+    QTest::newRow("port beyond any port")
+        << QByteArray(R"({"gamespending":{"idg":1,"p":"x","host":[1],"port":"99999999999","pwd":{}}})") << 0 << 0
+        << true;
+    QTest::newRow("port that would wrap to a real one")
+        << QByteArray(R"({"gamespending":{"idg":1,"port":4294971296,"pwd":"pw"}})") << 0 << 0 << true;
+    QTest::newRow("port negative") << QByteArray(R"({"gamespending":{"idg":1,"port":-4000,"pwd":"pw"}})") << 0 << 0
+                                   << true;
+    QTest::newRow("game in a list")
+        << QByteArray(R"({"gamespending":[{"idg":1,"p":2,"host":"127.0.0.1","port":"4000","pwd":"pw"}]})") << 1
+        << 4000 << false;
+  }
+
+  void pendingGameReplies() {
+    QFETCH(QByteArray, body);
+    QFETCH(int, connects);
+    QFETCH(int, port);
+    QFETCH(bool, reco);
+    FightClientFixture f;
+    f.fight().session().checkExistGameComplete(body);
+    QCOMPARE(f.channel->connectCalls, connects);
+    QCOMPARE(int(f.channel->port), port);
+    QTRY_COMPARE_WITH_TIMEOUT(f.main->shown("reco"), reco, 2000);
+    QCOMPARE(f.written(), QString());
+  }
+
   void hugeLineArrivingInPiecesIsOneMessage() {
     FightClientFixture f;
     f.enterFight();
