@@ -257,20 +257,43 @@ void guildCrest(QPainter& p, const QRectF& r) {
            goldFill(r), kLine, 2);
 }
 
+// A wreath of pointed leaves in pairs along two curved stems, a star in the middle.
 void laurel(QPainter& p, const QRectF& r) {
   const QPointF c = r.center();
   const qreal rad = r.width() * 0.38;
+  const qreal len = r.width() * 0.15, wid = r.width() * 0.05;
+  QPainterPath leaf;
+  leaf.moveTo(0, 0);
+  leaf.quadTo(len * 0.5, -wid, len, 0);
+  leaf.quadTo(len * 0.5, wid, 0, 0);
+  QLinearGradient leafFill(0, -wid, 0, wid);
+  leafFill.setColorAt(0, QColor(0xff, 0xf0, 0xa0));
+  leafFill.setColorAt(1, kGoldDark);
+  auto point = [&](qreal a) { return QPointF(c.x() + rad * std::cos(a), c.y() + rad * std::sin(a)); };
   for (int side : {-1, 1}) {
+    QPainterPath stem;
+    stem.moveTo(point(M_PI / 2 + side * 0.2));
+    for (qreal t = 0.2; t <= 2.62; t += 0.06) stem.lineTo(point(M_PI / 2 + side * t));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kLine, 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(stem);
+    p.setPen(QPen(kGoldDark, 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(stem);
     for (int i = 0; i < 7; ++i) {
       const qreal a = M_PI / 2 + side * (0.35 + i * 0.36);
-      const QPointF at(c.x() + rad * std::cos(a), c.y() + rad * std::sin(a));
-      p.save();
-      p.translate(at);
-      p.rotate(qRadiansToDegrees(a) + (side > 0 ? 60 : 120));
-      QPainterPath leaf;
-      leaf.addEllipse(QRectF(-r.width() * 0.07, -r.width() * 0.03, r.width() * 0.14, r.width() * 0.06));
-      outlined(p, leaf, goldFill(r), kLine, 1.2);
-      p.restore();
+      // Along the stem, towards its tip.
+      const qreal along = qRadiansToDegrees(std::atan2(std::cos(a) * side, -std::sin(a) * side));
+      for (int k : {-1, 1}) {
+        p.save();
+        p.translate(point(a));
+        p.rotate(along + k * 38);
+        p.setPen(QPen(kLine, 1.4));
+        p.setBrush(leafFill);
+        p.drawPath(leaf);
+        p.setPen(QPen(QColor(0x8a, 0x66, 0x18), 1));
+        p.drawLine(QPointF(len * 0.12, 0), QPointF(len * 0.85, 0));
+        p.restore();
+      }
     }
   }
   outlined(p, star(c, r.width() * 0.2, r.width() * 0.09, 5), goldFill(r), kLine, 2);
