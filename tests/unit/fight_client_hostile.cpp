@@ -125,7 +125,8 @@ class FightClientHostile : public QObject {
         R"({"rettype":"myready","myready":[5,"I11",null,[11],{"id":1},{"dbid":""},{"dbid":null},)"
         R"({"dbid":[11]},{"dbid":{"a":11}},{"dbid":true}]})",
         "", c1Empty);
-    row("myready as an object of records", R"({"rettype":"myready","myready":{"a":{"id":1,"dbid":11},"b":{"dbid":12}}})",
+    row("myready as an object of records",
+        R"({"rettype":"myready","myready":{"a":{"id":1,"dbid":11},"b":{"dbid":12}}})",
         "", kDealt);
     row("myready unknown cards", R"({"rettype":"myready","myready":[{"id":999999,"dbid":11},{"id":"zz","dbid":"13"}]})",
         "", "c1:I11,I13 c2:I21 c3:I31,I32,I33 rows:0 popup:0");
@@ -171,7 +172,8 @@ class FightClientHostile : public QObject {
         kDealt);
     row("playanim seat of odd type", R"({"rettype":"getplayanim","item":{"id":9,"dbid":40},"d1":{"a":1},"d2":[]})",
         "", kDealt);
-    row("playanim unknown card joins the opponent's", R"({"rettype":"getplayanim","item":{"id":999,"dbid":40},"d1":"P2"})",
+    row("playanim unknown card joins the opponent's",
+        R"({"rettype":"getplayanim","item":{"id":999,"dbid":40},"d1":"P2"})",
         "", "c1:I11,I12 c2:I21 c3:I31,I32,I33,I40 rows:0 popup:0");
     row("useanim item a number", R"({"rettype":"getitemuseanim","item":-1,"d1":"P1","d2":"I31"})", "", kDealt);
     row("useanim odd seats", R"({"rettype":"getitemuseanim","item":{"id":2,"dbid":50},"d1":null,"d2":{}})", "",
@@ -186,7 +188,8 @@ class FightClientHostile : public QObject {
         R"({"animlist":{"a":{"id":5,"t":"P","d1":"I9","d2":"P2"},"b":{"id":"5","t":"P","d1":"I9","d2":"P2"}}})",
         "getplayanim/I9/P2/|", kDealt);
     row("animlist stat amounts beyond any integer",
-        R"({"animlist":[{"id":1,"t":"E","d1":"DMG","d2":"P1","d3":-1e300},{"id":2,"t":"E","d1":"LIF","d2":"P2","d3":"9223372036854775808"},)"
+        R"({"animlist":[{"id":1,"t":"E","d1":"DMG","d2":"P1","d3":-1e300},)"
+        R"({"id":2,"t":"E","d1":"LIF","d2":"P2","d3":"9223372036854775808"},)"
         R"({"id":3,"t":"E","d1":"TIME","d2":{},"d3":[1]}]})",
         "", kDealt);
     row("animlist removals of unknown cards",

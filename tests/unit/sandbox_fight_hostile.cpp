@@ -167,7 +167,8 @@ class SandboxFightHostile : public QObject {
         "getplayanim/I0/P1/P2|getplayanim/../../..|useitem/I1000/I1000|",
         false, false);
     row("odd bytes in arguments", true,
-        QByteArray("useitem/\xff\xfe/\x00\x01|getitem/\xc3|trydblclk/", 34) + QByteArray("\xc3\xa9").repeated(5000) + "|",
+        QByteArray("useitem/\xff\xfe/\x00\x01|getitem/\xc3|trydblclk/", 34) +
+            QByteArray("\xc3\xa9").repeated(5000) + "|",
         false, false);
     row("closed mid-command", true, "useitem/I1001/P", true, false);
     row("closed right after the password", true, "", true, false);
