@@ -1,7 +1,8 @@
-// Hostile requests to the game API over real HTTP: every variable of every
-// call that writes takes SQL-like, huge, malformed and out-of-range values;
-// odd methods and paths; no or bad tokens on every protected call. The
-// sandbox answers JSON, never shows another player's data, and keeps serving.
+// Hostile requests to the game API (and the sign-up form) over real HTTP:
+// every variable of every call that writes takes SQL-like, huge, malformed and
+// out-of-range values; odd methods and paths; no or bad tokens on every
+// protected call; raw bytes. The sandbox answers JSON, never shows another
+// player's data, and keeps serving.
 #include "Sandbox.h"
 
 #include <QNetworkAccessManager>
@@ -188,6 +189,43 @@ class SandboxApiHostile : public QObject {
       checkReply(r, method + " " + target + " " + value);
     }
     QCOMPARE(bobsState(), before);
+    checkStillServing();
+  }
+
+  void signUpFormTakesHostileValues() {
+    const char* const variables[] = {"uuid", "pseudo", "sex", "race", "align", "lang"};
+    const QByteArray before = bobsState();
+    for (const char* name : variables) {
+      for (const QByteArray& value : hostileValues()) {
+        QByteArray form;
+        for (const char* other : variables) {
+          const QByteArray o(other);
+          const QByteArray plausible = o == "uuid" ? "DEV-NEW" : o == "pseudo" ? "Newcomer" : "1";
+          form += QByteArray(form.isEmpty() ? "" : "&") + other + "=" +
+                  (o == name ? QUrl::toPercentEncoding(value) : plausible);
+        }
+        QNetworkRequest request(QUrl(QString("http://127.0.0.1:%1/signup/appprocess").arg(server->webPort())));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        QNetworkReply* reply = net.post(request, form);
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        if (!reply->isFinished()) done.wait(20000);
+        const QByteArray body = reply->readAll();
+        reply->deleteLater();
+        const Json answer = Json::parse(body.toStdString(), nullptr, false);
+        QVERIFY2(answer.is_object() && answer.contains("errors"), (QByteArray(name) + " " + value.left(60)).constData());
+      }
+    }
+    QCOMPARE(bobsState(), before);
+    // A name made of quotes and dashes is kept as it was typed.
+    QNetworkRequest request(QUrl(QString("http://127.0.0.1:%1/signup/appprocess").arg(server->webPort())));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    QNetworkReply* reply = net.post(request, "uuid=DEV-QUOTE&pseudo=" + QUrl::toPercentEncoding("o' OR 1 --") +
+                                                 "&sex=1&race=1&align=1&lang=en");
+    QSignalSpy done(reply, &QNetworkReply::finished);
+    if (!reply->isFinished()) done.wait(20000);
+    reply->deleteLater();
+    const Reply user = call("GET", "/V1/users/?id=me", tokenFor("DEV-QUOTE"));
+    QCOMPARE(QString::fromStdString(user.json.value("pseudo", "")), QString("o' OR 1 --"));
     checkStillServing();
   }
 
