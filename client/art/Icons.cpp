@@ -299,28 +299,72 @@ void laurel(QPainter& p, const QRectF& r) {
   outlined(p, star(c, r.width() * 0.2, r.width() * 0.09, 5), goldFill(r), kLine, 2);
 }
 
+// A sword snapped above the guard: hilt and stump, the tip fallen beside them, a few shards.
 void brokenSword(QPainter& p, const QRectF& r) {
-  const QPointF c = r.center();
+  const qreal w = r.width();
+  const QRectF local(-0.25 * w, -0.3 * w, 0.5 * w, 0.7 * w);
   p.save();
-  p.translate(c);
-  p.rotate(-30);
-  QPainterPath low;
-  low.addRect(QRectF(-r.width() * 0.04, -r.height() * 0.05, r.width() * 0.08, r.height() * 0.3));
-  outlined(p, low, steelFill(r), kLine, 2);
+  p.translate(r.center() + QPointF(0.02 * w, -0.06 * w));
+  p.rotate(-32);
+  QPainterPath stump;
+  stump.moveTo(-0.045 * w, 0.14 * w);
+  stump.lineTo(-0.045 * w, -0.1 * w);
+  stump.lineTo(-0.015 * w, -0.07 * w);
+  stump.lineTo(0.008 * w, -0.14 * w);
+  stump.lineTo(0.025 * w, -0.085 * w);
+  stump.lineTo(0.045 * w, -0.11 * w);
+  stump.lineTo(0.045 * w, 0.14 * w);
+  stump.closeSubpath();
+  outlined(p, stump, steelFill(local), kLine, 2);
+  p.setPen(QPen(QColor(0x8a, 0x94, 0xa8), 2));
+  p.drawLine(QPointF(0, 0.12 * w), QPointF(0, -0.05 * w));
+  QPainterPath grip;
+  grip.addRoundedRect(QRectF(-0.03 * w, 0.185 * w, 0.06 * w, 0.15 * w), 3, 3);
+  outlined(p, grip, QColor(0x6a, 0x40, 0x1c), kLine, 2);
+  p.setPen(QPen(QColor(0x3a, 0x20, 0x0a), 1.5));
+  for (qreal y = 0.21; y < 0.33; y += 0.03) p.drawLine(QPointF(-0.03 * w, y * w), QPointF(0.03 * w, (y + 0.015) * w));
   QPainterPath guard;
-  guard.addRoundedRect(QRectF(-r.width() * 0.16, r.height() * 0.25, r.width() * 0.32, r.height() * 0.05), 3, 3);
-  guard.addRect(QRectF(-r.width() * 0.03, r.height() * 0.3, r.width() * 0.06, r.height() * 0.14));
-  outlined(p, guard, goldFill(r), kLine, 2);
-  p.rotate(18);
-  QPainterPath tip;
-  tip.moveTo(-r.width() * 0.04, -r.height() * 0.12);
-  tip.lineTo(r.width() * 0.04, -r.height() * 0.1);
-  tip.lineTo(r.width() * 0.04, -r.height() * 0.36);
-  tip.lineTo(0, -r.height() * 0.44);
-  tip.lineTo(-r.width() * 0.04, -r.height() * 0.36);
-  tip.closeSubpath();
-  outlined(p, tip.translated(r.width() * 0.06, -r.height() * 0.02), steelFill(r), kLine, 2);
+  guard.moveTo(-0.19 * w, 0.125 * w);
+  guard.quadTo(0, 0.17 * w, 0.19 * w, 0.125 * w);
+  guard.lineTo(0.19 * w, 0.165 * w);
+  guard.quadTo(0, 0.21 * w, -0.19 * w, 0.165 * w);
+  guard.closeSubpath();
+  guard.addEllipse(QPointF(-0.2 * w, 0.145 * w), 0.028 * w, 0.028 * w);
+  guard.addEllipse(QPointF(0.2 * w, 0.145 * w), 0.028 * w, 0.028 * w);
+  guard.addEllipse(QPointF(0, 0.37 * w), 0.045 * w, 0.045 * w);
+  outlined(p, guard, goldFill(local), kLine, 2);
   p.restore();
+
+  // The fallen tip, lying below the break.
+  p.save();
+  p.translate(r.center() + QPointF(-0.16 * w, 0.26 * w));
+  p.rotate(-100);
+  QPainterPath tip;
+  tip.moveTo(-0.045 * w, 0.1 * w);
+  tip.lineTo(-0.02 * w, 0.135 * w);
+  tip.lineTo(0.004 * w, 0.075 * w);
+  tip.lineTo(0.025 * w, 0.12 * w);
+  tip.lineTo(0.045 * w, 0.095 * w);
+  tip.lineTo(0.045 * w, -0.13 * w);
+  tip.lineTo(0, -0.22 * w);
+  tip.lineTo(-0.045 * w, -0.13 * w);
+  tip.closeSubpath();
+  outlined(p, tip, steelFill(local), kLine, 2);
+  p.setPen(QPen(QColor(0x8a, 0x94, 0xa8), 2));
+  p.drawLine(QPointF(0, 0.07 * w), QPointF(0, -0.15 * w));
+  p.restore();
+
+  const QPointF shards[][3] = {{{-0.12, -0.25}, {-0.09, -0.28}, {-0.085, -0.24}},
+                               {{-0.17, -0.17}, {-0.14, -0.19}, {-0.15, -0.145}},
+                               {{-0.06, -0.31}, {-0.035, -0.325}, {-0.04, -0.29}}};
+  for (const auto& sh : shards) {
+    QPainterPath shard;
+    shard.moveTo(r.center() + sh[0] * w);
+    shard.lineTo(r.center() + sh[1] * w);
+    shard.lineTo(r.center() + sh[2] * w);
+    shard.closeSubpath();
+    outlined(p, shard, QColor(0xd8, 0xdc, 0xe6), kLine, 1.5);
+  }
 }
 
 // The reconnect screen's sign: signal arcs on a dark disc, struck through.
