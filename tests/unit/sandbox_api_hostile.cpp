@@ -212,7 +212,8 @@ class SandboxApiHostile : public QObject {
         const QByteArray body = reply->readAll();
         reply->deleteLater();
         const Json answer = Json::parse(body.toStdString(), nullptr, false);
-        QVERIFY2(answer.is_object() && answer.contains("errors"), (QByteArray(name) + " " + value.left(60)).constData());
+        const QByteArray what = QByteArray(name) + " " + value.left(60);
+        QVERIFY2(answer.is_object() && answer.contains("errors"), what.constData());
       }
     }
     QCOMPARE(bobsState(), before);
