@@ -194,6 +194,27 @@ class FightJourneys : public QObject {
     QVERIFY(s.press("pdisp.exitbtn"));
     QVERIFY(s.waitFor([&] { return !f.client->shown("pdisp"); }, "seat2-pdisp-closed"));
 
+    // Seat 1 attacks seat 2: the player answers, and the damage floats from side 1.
+    QVERIFY(s.arrange([](sandbox::FightRules& r) {
+      const sandbox::FightCard fireball = r.mint(1, 1);
+      r.arrange(1).hand.push_back(fireball);
+      r.useItem(1, fireball.name(), "P2");
+    }));
+    QVERIFY(s.waitFor([&] { return f.client->shown("onfight.okbtn"); }, "seat2-answer"));
+    QVERIFY(s.press("onfight.okbtn"));
+    QVERIFY(s.waitCommand("passer"));
+    platform::DisplayObject* damage = nullptr;
+    QVERIFY(s.waitFor(
+        [&] {
+          for (platform::DisplayObject* o : f.client->ctl("onfight")->children())
+            if (o->name() == "statanim" && o->child("heartminus")) damage = o;
+          return damage != nullptr;
+        },
+        "seat2-damage"));
+    QVERIFY(damage->x() < f.client->myStageWidth / 2);
+    QVERIFY(s.waitFor([&] { return textOf(f, "onfight.glif1").toInt() < 23; }, "seat2-life-lost"));
+    QCOMPARE(textOf(f, "onfight.glif2"), QString("17"));
+
     // Seat 1 ends its turn: the player acts, and a move lands on seat 2.
     QVERIFY(s.arrange([](sandbox::FightRules& r) { r.next(1); }));
     QVERIFY(s.waitFor([&] { return f.client->shown("onfight.turn1"); }, "seat2-my-turn"));
