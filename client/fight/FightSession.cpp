@@ -143,6 +143,11 @@ void FightSession::doVSComplete(const Json& message) {
     const Json& rec = json::at(message, seat);
     DisplayObject* a = m.ctl(area);
     if (!a || !rec.is_object()) continue;
+    // One portrait a side, however many of these messages arrive.
+    for (DisplayObject* old : a->children()) {
+      a->removeChild(old);
+      old->deleteLater();
+    }
     auto* portrait = new ui::Perso(json::at(rec, "id"), json::text(json::at(rec, "name")),
                                    json::text(json::at(rec, "pimg")), json::text(json::at(rec, "lev")), nullptr,
                                    m.myhost);

@@ -330,6 +330,15 @@ class FightClientHostile : public QObject {
     QCOMPARE(qsizetype(f.written().count("getplayanim/")), qsizetype(fight::Animations::kMaxQueued));
   }
 
+  void repeatedPlayersKeepOnePortraitASide() {
+    FightClientFixture f;
+    f.present();
+    const QByteArray players = R"({"rettype":"players","P1":{"id":7,"name":"Me"},"P2":{"id":8,"name":"Foe"}}|)";
+    f.channel->feed(players.repeated(2000) + "\n");
+    for (const char* area : {"versus.pimg1", "versus.pimg2"}) QCOMPARE(f.main->ctl(area)->numChildren(), 1);
+    QCOMPARE(f.written(), QString("7/secretplayers|"));
+  }
+
   void closedMidLineHandlesNothingOfIt() {
     FightClientFixture f;
     f.enterFight();
