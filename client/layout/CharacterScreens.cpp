@@ -17,7 +17,8 @@ ScreenDesign choiceScreen(const QString& name, const QString& title, const QStri
   ScreenDesign d;
   d.name = name;
   d.size = QSizeF(1400, 800);
-  d.background = "ink";
+  // A backdrop past the design's edges: an iPad shows these screens scaled down, with room around.
+  d.controls.push_back(panel("backdrop", QRectF(-200, -200, 1800, 1200), "bg:ink"));
   d.controls.push_back(heading("titletxt", QRectF(300, 90, 800, 76), title, 60, Center));
   d.controls.push_back(text("steptxt", QRectF(500, 640, 400, 40), step, 28, kParchmentText, Center));
   const qreal pitch = choices.size() > 3 ? 250 : 280;

@@ -20,7 +20,7 @@ ScreenDesign friends() {
   // The code's grid of portraits runs from x 100 to 1405 (seven to a row from y 100 on):
   // this width keeps it on a 1334 stage once centred.
   d.size = QSizeF(1500, 750);
-  d.controls.push_back(heading("friendstxt", QRectF(110, 20, 560, 64), "FRIENDS", 48));
+  d.controls.push_back(heading("friendstxt", QRectF(130, 20, 560, 64), "FRIENDS", 48));
   // The bar stays inside 112..1388, what an iPad shows of this screen at 0.8.
   d.controls.push_back(panel("friendsbar", QRectF(114, 652, 1272, 94), "inkpanel"));
   d.controls.push_back(button("btnfriend", QRectF(128, 664, 220, 68), "Friends", 28));
