@@ -1,5 +1,6 @@
 #include "Animations.h"
 
+#include "Board.h"
 #include "Durations.h"
 #include "Fight.h"
 #include "Layers.h"
@@ -192,10 +193,12 @@ void Animations::doPlayAnimComplete(const Json& item, const Json& d1, const Json
   const int side = sideOf(seat, m.pp);
   cards::Item* view = freeStandingCard(item, side == 1 ? "onfight.pimg1" : "onfight.pimg2");
   if (!view) return;
-  // Only a copy that is not there yet joins the opponent's cards: one name, one card.
+  // Only a copy that is not there yet joins the opponent's cards (one name, one card), within the board's limit.
   cards::ListItem* theirs = m.cards().myLYourInused;
   const QString dbid = json::text(json::at(item, "dbid"));
-  if (side == 2 && theirs && !dbid.isEmpty() && !theirs->exists(dbid)) theirs->add(item);
+  if (side == 2 && theirs && !dbid.isEmpty() && !theirs->exists(dbid) &&
+      std::size_t(theirs->getCount()) < Board::kMaxListCards)
+    theirs->add(item);
   tweenItemPlay(view, seat, false);
 }
 

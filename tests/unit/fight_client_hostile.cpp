@@ -328,6 +328,12 @@ class FightClientHostile : public QObject {
     f.channel->clearWrites();
     f.line(R"({"animlist":[)" + anims + "]}");
     QCOMPARE(qsizetype(f.written().count("getplayanim/")), qsizetype(fight::Animations::kMaxQueued));
+    // Cards played from nowhere join the opponent's within the same limit.
+    QByteArray played;
+    for (int i = 0; i < 300; ++i)
+      played += R"({"rettype":"getplayanim","d1":"P2","item":{"id":1,"dbid":)" + QByteArray::number(500 + i) + "}}|";
+    f.channel->feed(played + "\n");
+    QCOMPARE(qsizetype(f.main->cards().myLYourInused->getCount()), qsizetype(fight::Board::kMaxListCards));
   }
 
   void repeatedPlayersKeepOnePortraitASide() {
