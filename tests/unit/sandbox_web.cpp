@@ -1,5 +1,7 @@
 // The web host: the session page, the sign-up form and the drawn pictures.
 #include "Sandbox.h"
+#include "layout/LayoutData.h"
+#include "ui/Perso.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -84,6 +86,37 @@ class SandboxWebTest : public QObject {
     QTest::newRow("small transaction") << "/image/trans/small.fire.jpg" << QSize(60, 60) << QByteArray("jpeg");
     QTest::newRow("large transaction") << "/image/trans/large.fire.jpg" << QSize(200, 200) << QByteArray("jpeg");
     QTest::newRow("transaction png") << "/image/trans/anything.png" << QSize(100, 100) << QByteArray("png");
+  }
+
+  // At the scales the client draws them, the pictures fill the places the screens keep for them.
+  void picturesFitTheirPlaces_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSizeF>("scale");
+    QTest::addColumn<QString>("place");
+    QTest::newRow("board portrait") << "/image/portrait/7.jpg?17" << QSizeF(0.45, 0.35) << "onfight.pimg1";
+    QTest::newRow("card details") << "/image/item/5.jpg?17" << QSizeF(0.83, 0.65) << "pitem.pimg";
+  }
+  void picturesFitTheirPlaces() {
+    QFETCH(QString, path);
+    QFETCH(QSizeF, scale);
+    QFETCH(QString, place);
+    QByteArray format;
+    const QImage image = decode(web(path).body, &format);
+    QVERIFY(!image.isNull());
+    const QSizeF shown(image.width() * scale.width(), image.height() * scale.height());
+    QSizeF area;
+    for (const layout::Control& c : layout::findScreen(place.section('.', 0, 0))->controls)
+      if (c.name == place.section('.', 1)) area = c.rect.size();
+    QVERIFY(!area.isEmpty());
+    QVERIFY2(std::abs(shown.width() - area.width()) <= 3 && std::abs(shown.height() - area.height()) <= 3,
+             qPrintable(QString("%1 x %2 in %3 x %4").arg(shown.width()).arg(shown.height()).arg(area.width()).arg(area.height())));
+  }
+
+  // A character portrait shows at its own size from (5, 10) inside the 210 px frame.
+  void characterPortraitFitsTheFrame() {
+    QByteArray format;
+    const QImage image = decode(web("/image/portrait/7.jpg").body, &format);
+    QVERIFY(5 + image.width() <= ui::Perso::kFrameSize && 10 + image.height() <= ui::Perso::kFrameSize);
   }
 
   void picturesDecodeAtTheirSize() {
