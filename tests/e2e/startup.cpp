@@ -5,6 +5,7 @@
 
 #include "app/Startup.h"
 #include "platform/KeyValueStore.h"
+#include "platform/Picture.h"
 #include "text/Trad.h"
 #include "ui/DialogueBox.h"
 
@@ -62,6 +63,11 @@ class StartupJourneys : public QObject {
     f.knownDevice();
     QVERIFY(f.startClient());
     QVERIFY(f.acceptDownloadAndWaitForMenu());
+    // The portrait is the last picture of the first start: once shown, it is on the device.
+    QVERIFY(automation::Driver::waitUntil([&] {
+      ui::Perso* perso = f.client->myImage.data();
+      return perso && perso->picture && perso->picture->loaded();
+    }, 20000));
     f.stopClient();
     f.server->clearRecords();
 
