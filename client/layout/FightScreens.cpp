@@ -139,7 +139,9 @@ ScreenDesign victory() {
   d.controls.push_back(heading("victorytxt", QRectF(400, 320, 600, 96), "Victory", 84, Center));
   d.controls.push_back(text("vgold", QRectF(450, 424, 500, 56), QString(), 44, kGoldText, Center, true));
   d.controls.push_back(text("vxp", QRectF(450, 484, 500, 56), QString(), 44, kWhite, Center, true));
-  d.controls.push_back(button("victory", QRectF(550, 580, 300, 80), "Continue", 32));
+  // Below the won card's popup (it reaches 682 of this design on a phone and on an iPad): the player
+  // may leave while a card is shown.
+  d.controls.push_back(button("victory", QRectF(550, 690, 300, 70), "Continue", 32));
   return d;
 }
 

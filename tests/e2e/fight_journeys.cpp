@@ -100,6 +100,32 @@ class FightJourneys : public QObject {
     QVERIFY(s.waitFor([&] { return f.client->shown("menub") && !f.client->shown("victory"); }, "menu-after-win"));
   }
 
+  // The player may leave while a won card is shown: the popup closes, the
+  // cards not yet shown stay unshown.
+  void leavingTheVictoryWhileACardIsShown_data() {
+    QTest::addColumn<QSize>("stage");
+    QTest::newRow("phone") << QSize(1334, 750);
+    QTest::newRow("iPad") << QSize(1024, 768);
+  }
+
+  void leavingTheVictoryWhileACardIsShown() {
+    QFETCH(QSize, stage);
+    E2EFixture f;
+    FightSteps s(f);
+    QVERIFY(s.prepare());
+    s.idg = f.server->startComputerGame(f.userId);
+    f.server->setNextWinReward({3, 24}, 30, 40);
+    QVERIFY(s.startClient(stage));
+    QVERIFY(s.throughPresentation());
+    QVERIFY(s.arrange([](sandbox::FightRules& r) { r.giveUp(2); }));
+    QVERIFY(s.waitFor([&] { return f.client->shown("pitem") && textOf(f, "pitem.nameg") == "Short Sword"; },
+                      "first-card"));
+    QVERIFY(s.press("victory.victory"));
+    QVERIFY(s.waitFor([&] { return f.client->shown("menub") && !f.client->shown("victory"); }, "left-victory"));
+    QVERIFY(!f.client->shown("pitem"));
+    QCOMPARE(textOf(f, "pitem.nameg"), QString("Short Sword"));
+  }
+
   // Giving up loses: the defeat screen shows the experience, its button the menu.
   void giveUpShowsTheDefeat() {
     E2EFixture f;

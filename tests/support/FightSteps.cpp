@@ -14,9 +14,9 @@ bool FightSteps::prepare(const QString& pseudo) {
   return f.userId != 0;
 }
 
-bool FightSteps::startClient() {
+bool FightSteps::startClient(const QSize& stage) {
   // The menu may be gone at once: the waiting game hides it.
-  if (!f.startClient() || !f.driver->waitShown("dialog.b1", true, 20000) || !f.driver->press("dialog.b1")) {
+  if (!f.startClient(stage) || !f.driver->waitShown("dialog.b1", true, 20000) || !f.driver->press("dialog.b1")) {
     f.failShot("fight-start");
     return false;
   }

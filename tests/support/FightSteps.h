@@ -4,6 +4,7 @@
 // board, and what the fight server received.
 #include "E2EFixture.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -17,7 +18,7 @@ class FightSteps {
   // Sandbox up, a known device whose tutorial is done; no client yet.
   bool prepare(const QString& pseudo = "Tester");
   // Client started on the first run of this device, the download accepted.
-  bool startClient();
+  bool startClient(const QSize& stage = QSize(1334, 750));
   // The presentation screen came up and was dismissed with a press: the board is live.
   bool throughPresentation(int timeoutMs = 30000);
 
