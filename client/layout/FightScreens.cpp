@@ -96,9 +96,9 @@ ScreenDesign pitem() {
   d.name = "pitem";
   // Over every screen that opens it (deck editor, market, guilds, the victory screen's rewards).
   d.z = 370;
-  // Shown at 1.25 x 1.2 from its top-left corner, centred: 850 x 600 still fits an iPad.
-  d.size = QSizeF(680, 500);
-  d.controls.push_back(panel("pitembg", QRectF(0, 0, 680, 500)));
+  // Shown at 1.25 x 1.2 from its top-left corner, centred: this still fits an iPad.
+  d.size = QSizeF(680, 470);
+  d.controls.push_back(panel("pitembg", QRectF(0, 0, 680, 470)));
   d.controls.push_back(panel("pimgframe", QRectF(16, 16, 238, 278), "slot"));
   d.controls.push_back(area("pimg", QRectF(20, 20, 230, 270)));
   d.controls.push_back(text("nameg", QRectF(270, 18, 390, 50), QString(), 38, kRedBrown, Left, true));
@@ -110,10 +110,9 @@ ScreenDesign pitem() {
   d.controls.push_back(text("nbusetxt", QRectF(270, 194, 140, 36), "Uses", 26, kInkText, Left, true));
   d.controls.push_back(text("nbuseg", QRectF(410, 194, 240, 36), QString(), 28, kRedBrown, Left, true));
   d.controls.push_back(text("optg", QRectF(270, 240, 390, 44), QString(), 26, 0x7A1A10, Left, true, true));
-  // Four lines at the description's size of 40.
-  d.controls.push_back(text("descg", QRectF(20, 300, 640, 190), QString(), 40, kInkText, Left, false, true));
+  d.controls.push_back(text("descg", QRectF(20, 300, 640, 160), QString(), 40, kInkText, Left, false, true));
   // The card back must stay the last child: showing the popup leaves the last child as it is.
-  d.controls.push_back(hidden(picture("bcard", QRectF(0, 0, 680, 500), "bcard")));
+  d.controls.push_back(hidden(picture("bcard", QRectF(0, 0, 680, 470), "bcard")));
   return d;
 }
 
