@@ -220,6 +220,11 @@ class FightJourneys : public QObject {
     QVERIFY(s.press("pdisp.exitbtn"));
     QVERIFY(s.waitFor([&] { return !f.client->shown("pdisp"); }, "seat2-pdisp-closed"));
 
+    // Out of turn a press on a hand card plays nothing.
+    QVERIFY(s.waitFor([&] { return f.client->cards().myLReady->getCount() > 0; }, "seat2-hand"));
+    QVERIFY(s.pressCard(f.client->cards().myLReady->getItem(0)->name));
+    QVERIFY(f.client->fight().play().fromT.isEmpty());
+
     // Seat 1 attacks seat 2: the player answers, and the damage floats from side 1.
     QVERIFY(s.arrange([](sandbox::FightRules& r) {
       const sandbox::FightCard fireball = r.mint(1, 1);
@@ -244,6 +249,7 @@ class FightJourneys : public QObject {
     // Seat 1 ends its turn: the player acts, and a move lands on seat 2.
     QVERIFY(s.arrange([](sandbox::FightRules& r) { r.next(1); }));
     QVERIFY(s.waitFor([&] { return f.client->shown("onfight.turn1"); }, "seat2-my-turn"));
+    QCOMPARE(s.commands().filter(QRegularExpression("^(useitem|trydblclk)/")).size(), 0);
     QString name;
     QVERIFY(playOneTargetCard(s, &name));
     // The sandbox took the card from seat 2's hand.
