@@ -91,9 +91,9 @@ int main(int argc, char* argv[]) {
   }
 
   QHash<QString, qint64> created;
-  for (const QString& spec : parser.values("create-account")) {
-    const QString identity = spec.section(':', 0, 0);
-    QString pseudo = spec.section(':', 1);
+  for (const QString& account : parser.values("create-account")) {
+    const QString identity = account.section(':', 0, 0);
+    QString pseudo = account.section(':', 1);
     if (identity.isEmpty()) continue;
     if (pseudo.isEmpty()) pseudo = identity.left(12);
     created.insert(identity, sandbox.createAccount(identity, pseudo));
