@@ -7,6 +7,7 @@
 #include "platform/TextField.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <QRegularExpression>
 
 namespace {
@@ -37,8 +38,9 @@ bool DeviceIdentity::isIdentity(const QString& text) {
   return re.match(text).hasMatch();
 }
 
-QString DeviceIdentity::getOS(int horizontalResolution, const QString& runtime) {
-  if (horizontalResolution == 1024) return "IPAD";
+QString DeviceIdentity::getOS(const QSize& resolution, const QString& runtime) {
+  // A device held in portrait reports its sides exchanged; the game is laid out in landscape.
+  if (std::max(resolution.width(), resolution.height()) == 1024) return "IPAD";
   if (runtime.contains("IOS")) return "IOS";
   if (runtime.contains("QNX")) return "BB";
   if (runtime.contains("AND")) return "ANDROID";

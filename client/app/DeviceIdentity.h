@@ -3,6 +3,7 @@
 // kind, push registration and the small information line of the menu.
 #include <QDate>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 class Gogogo;
@@ -17,7 +18,7 @@ class DeviceIdentity {
   static QString generateRandomString(int length, const QDate& today = QDate::currentDate());
   static QString getYYMMDD(const QDate& date);
   static bool isIdentity(const QString& text);
-  static QString getOS(int horizontalResolution, const QString& runtimeVersionText);
+  static QString getOS(const QSize& resolution, const QString& runtimeVersionText);
 
   void doNotifReg();
   void onPushIdsAvailable(const QString& userId, const QString& pushToken);

@@ -56,7 +56,7 @@ Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push, Q
   myLang = Trad::languageFor(platform::Device::language());
   Trad::setLangage(myLang);
   // 5 (needed by the screen builder's iPad offsets). 
-  myOS = DeviceIdentity::getOS(platform::Device::resolution().width(), platform::Device::runtimeVersionText());
+  myOS = DeviceIdentity::getOS(platform::Device::resolution(), platform::Device::runtimeVersionText());
   for (const layout::ScreenDesign& d : layout::screens()) {
     platform::Screen* sc = platform::ScreenBuilder::build(d, iPad(), [](int row) { return Trad::t.value(row); });
     screens_[d.name] = sc;

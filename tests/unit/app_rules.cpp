@@ -64,20 +64,22 @@ class AppRules : public QObject {
   }
 
   void deviceKind_data() {
-    QTest::addColumn<int>("width");
+    QTest::addColumn<QSize>("resolution");
     QTest::addColumn<QString>("runtime");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("1024 wide is an iPad") << 1024 << "WIN 10" << "IPAD";
-    QTest::newRow("ios") << 1334 << "IOS 16,0" << "IOS";
-    QTest::newRow("blackberry") << 1280 << "QNX 2" << "BB";
-    QTest::newRow("android") << 1280 << "AND 13" << "ANDROID";
-    QTest::newRow("mac") << 1440 << "MAC 14" << "DESKTOP";
-    QTest::newRow("windows") << 1920 << "WIN 10" << "";
-    QTest::newRow("linux") << 1334 << "LNX 6.4" << "";
+    QTest::newRow("1024 wide is an iPad") << QSize(1024, 768) << "WIN 10" << "IPAD";
+    QTest::newRow("an iPad held in portrait") << QSize(768, 1024) << "IOS 16,0" << "IPAD";
+    QTest::newRow("ios") << QSize(1334, 750) << "IOS 16,0" << "IOS";
+    QTest::newRow("ios in portrait") << QSize(750, 1334) << "IOS 16,0" << "IOS";
+    QTest::newRow("blackberry") << QSize(1280, 720) << "QNX 2" << "BB";
+    QTest::newRow("android") << QSize(1280, 800) << "AND 13" << "ANDROID";
+    QTest::newRow("mac") << QSize(1440, 900) << "MAC 14" << "DESKTOP";
+    QTest::newRow("windows") << QSize(1920, 1080) << "WIN 10" << "";
+    QTest::newRow("linux") << QSize(1334, 750) << "LNX 6.4" << "";
   }
   void deviceKind() {
-    QFETCH(int, width); QFETCH(QString, runtime); QFETCH(QString, kind);
-    QCOMPARE(DeviceIdentity::getOS(width, runtime), kind);
+    QFETCH(QSize, resolution); QFETCH(QString, runtime); QFETCH(QString, kind);
+    QCOMPARE(DeviceIdentity::getOS(resolution, runtime), kind);
   }
 
   void releaseNumbers_data() {
