@@ -9,6 +9,7 @@
 #include "fight/CardPlay.h"
 #include "fight/Fight.h"
 #include "net/FightConnection.h"
+#include "platform/Picture.h"
 #include "platform/TextField.h"
 #include "rules/FightRules.h"
 #include "ui/Perso.h"
@@ -308,6 +309,11 @@ class FightJourneys : public QObject {
     QVERIFY(s.pressCard(source));
     QCOMPARE(play.fromT, source);
     QVERIFY(s.pressCard(foes[1]));
+    // Waiting for the server: the board greyed, the busy indicator turning, the opponent's side acting.
+    QCOMPARE(card(f, source)->state, 0);
+    QVERIFY(f.client->mygear && f.client->mygear->isShown());
+    QVERIFY(f.client->shown("onfight.turn2"));
+    QVERIFY(!f.client->shown("onfight.turn1"));
     const QString sent = "useitem/" + source + "/" + foes[1];
     QVERIFY(s.waitCommand(sent));
     QCOMPARE(s.commands().filter(QRegularExpression("^(useitem|trydblclk)/")), QStringList{sent});
