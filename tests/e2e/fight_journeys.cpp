@@ -262,6 +262,36 @@ class FightJourneys : public QObject {
     QVERIFY(!inHand);
   }
 
+  // A weapon played from the hand leaves the hand and joins the cards in play.
+  void weaponFromTheHandGoesIntoPlay() {
+    E2EFixture f;
+    FightSteps s(f);
+    QVERIFY(s.prepare());
+    s.idg = f.server->startComputerGame(f.userId);
+    QString sword;
+    QVERIFY(s.arrange([&](sandbox::FightRules& r) {
+      const sandbox::FightCard c = r.mint(1, 24);
+      r.arrange(1).hand.push_back(c);
+      sword = c.name();
+    }));
+    QVERIFY(s.startClient());
+    QVERIFY(s.throughPresentation());
+    QVERIFY(s.waitFor([&] { return s.playableWith(1).contains(sword) && ready(f, sword); }, "sword-ready"));
+    QVERIFY(f.client->cards().myLReady->findItem(sword));
+    QVERIFY(s.pressCard(sword));
+    QVERIFY(s.waitCommand("trydblclk/" + sword));
+    QVERIFY(s.waitFor(
+        [&] {
+          return !f.client->cards().myLReady->findItem(sword) && f.client->cards().myLMyInused->findItem(sword);
+        },
+        "sword-in-play"));
+    bool inPlay = false;
+    QVERIFY(s.arrange([&](sandbox::FightRules& r) {
+      for (const auto& c : r.seat(1).inPlay) inPlay = inPlay || c.name() == sword;
+    }));
+    QVERIFY(inPlay);
+  }
+
   // A card with several targets: its targets turn green, a second press on it
   // cancels, a press on a green target plays it there.
   void severalTargetsChosenAndCancelled() {

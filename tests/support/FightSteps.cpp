@@ -1,7 +1,5 @@
 #include "FightSteps.h"
 
-#include "cards/Item.h"
-#include "cards/SpriteItem.h"
 #include "fight/Board.h"
 #include "fight/Fight.h"
 #include "fight/FightSession.h"
