@@ -4,11 +4,13 @@
 
 #include "app/Gogogo.h"
 #include "cards/Cards.h"
+#include "cards/Item.h"
 #include "cards/ListItem.h"
+#include "platform/Picture.h"
+#include "platform/Stage.h"
 #include "net/FightConnection.h"
 #include "rules/FightRules.h"
 
-#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -37,7 +39,7 @@ class FightReentry : public QObject {
 
  private slots:
   // The board stays as it was; each refresh tick asks for a result instead, and
-  // the next move finds the connection gone and shows the reconnect screen.
+  // the next request finds the connection gone and shows the reconnect screen.
   void droppedConnectionShowsReconnectThenReentersTheGame() {
     E2EFixture f;
     FightSteps s(f);
@@ -49,12 +51,18 @@ class FightReentry : public QObject {
     QVERIFY(f.client->shown("onfight"));
     QVERIFY(!f.client->shown("reco"));
 
-    const QString card = s.playableWith(1).value(0);
-    QVERIFY(!card.isEmpty());
-    const int moves = int(s.commands().filter(QRegularExpression("^(useitem|trydblclk)/")).size());
-    QVERIFY(s.pressCard(card));
+    // Giving up on the lost connection is silent: nothing sent, no reconnect screen.
+    QVERIFY(s.press("onfight.killme"));
+    QVERIFY(f.client->mygear && f.client->mygear->isShown());
+    QVERIFY(!f.client->shown("reco"));
+    QCOMPARE(s.count("killme"), 0);
+    // The board is grey now, but a card's eye still asks the fight server, and finds it gone.
+    cards::Item* card = f.client->cards().myLReady->getItem(0);
+    QVERIFY(card && card->state == 0);
+    const QString asked = "getitem/" + card->dbid;
+    f.client->stage().pressAt(card->picture()->mapToScene(QPointF(275, 30)));
     QVERIFY(s.waitFor([&] { return f.client->shown("reco"); }, "reco"));
-    QCOMPARE(s.commands().filter(QRegularExpression("^(useitem|trydblclk)/")).size(), moves);
+    QCOMPARE(s.count(asked), 0);
 
     QVERIFY(s.press("reco.recobtn"));
     QVERIFY(backInTheSameGame(s));
