@@ -81,6 +81,8 @@ class FightJourneys : public QObject {
     QCOMPARE(played.size(), 3);
     QVERIFY(!f.client->shown("onfight"));
     QVERIFY(!f.client->socket().isOpen());
+    // The flags of the ending message found the connection closed and opened nothing.
+    QVERIFY(!f.client->shown("reco"));
 
     // Wooden Shield (28), Short Sword (24), Healing Light (3): last to first.
     for (const char* name : {"Wooden Shield", "Short Sword", "Healing Light"}) {
@@ -143,6 +145,7 @@ class FightJourneys : public QObject {
     QVERIFY2(QRegularExpression("^[0-9]+ XPs$").match(textOf(f, "loose.vxp")).hasMatch(),
              qPrintable(textOf(f, "loose.vxp")));
     QVERIFY(!f.client->shown("victory"));
+    QVERIFY(!f.client->shown("reco"));
     QVERIFY(s.press("loose.loose"));
     QVERIFY(s.waitFor([&] { return f.client->shown("menub") && !f.client->shown("loose"); }, "menu-after-defeat"));
   }
