@@ -265,6 +265,26 @@ class FightJourneys : public QObject {
     QVERIFY(!inHand);
   }
 
+  // Every fifth changed refresh redraws the whole board; the refresh and the
+  // clocks go on afterwards.
+  void fullRefreshByCountKeepsTheFightGoing() {
+    E2EFixture f;
+    FightSteps s(f);
+    QVERIFY(s.prepare());
+    s.idg = f.server->startComputerGame(f.userId);
+    QVERIFY(s.startClient());
+    QVERIFY(s.throughPresentation());
+    for (int i = 0; i < 6; ++i) {
+      const int before = s.count("refreshme");
+      QVERIFY(s.arrange([](sandbox::FightRules& r) { r.arrange(1); }));
+      QVERIFY(s.waitFor([&] { return s.count("refreshme") > before; }, "changed-refresh"));
+    }
+    const int before = s.count("refreshme");
+    const QString clock = textOf(f, "onfight.time1");
+    QVERIFY(s.waitFor([&] { return s.count("refreshme") > before + 2; }, "refresh-goes-on"));
+    QVERIFY(s.waitFor([&] { return textOf(f, "onfight.time1") != clock; }, "clock-goes-on"));
+  }
+
   // A weapon played from the hand leaves the hand and joins the cards in play.
   void weaponFromTheHandGoesIntoPlay() {
     E2EFixture f;
