@@ -3,6 +3,7 @@
 //   mapping       vs copying the address text (the least any mapping must do);
 //   warm load     vs decoding the same file's bytes already in memory;
 //   store+read    vs serialising the same list to text alone.
+#include "QtBenchmarkMain.h"
 #include "cache/LocalCacheSettings.h"
 #include "cache/NetClassFactory.h"
 #include "platform/Json.h"
@@ -135,11 +136,4 @@ BENCHMARK(BM_StoreAndReadCatalogue)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runQtBenchmarks(argc, argv); }

@@ -3,6 +3,7 @@
 // against building the same list from empty. Pictures come from the device
 // cache and are delivered inside the measured time. Report
 // BM_MergeFewChanged / BM_BuildFromScratch.
+#include "QtBenchmarkMain.h"
 #include "../tests/unit/fight_client_fixture.h"
 #include "CachedPictures.h"
 
@@ -108,11 +109,5 @@ BENCHMARK(BM_MergeFewChanged)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  shared.reset();
-  benchmark::Shutdown();
-  return 0;
+  return runQtBenchmarks(argc, argv, [] { shared.reset(); });
 }

@@ -7,6 +7,7 @@
 //   BM_SameRefreshNoChange the same answers again without the clean-up: every
 //                          list merges to itself, then one render.
 // Report BM_FullRefreshRedraw against each.
+#include "QtBenchmarkMain.h"
 #include "../tests/unit/fight_client_fixture.h"
 #include "CachedPictures.h"
 #include "FightStream.h"
@@ -133,11 +134,5 @@ BENCHMARK(BM_FullRefreshRedraw)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  shared.reset();
-  benchmark::Shutdown();
-  return 0;
+  return runQtBenchmarks(argc, argv, [] { shared.reset(); });
 }

@@ -4,6 +4,7 @@
 // same messages. Report the ratios to BM_BareParse:
 //   BM_FramingAndDispatch  framing + dispatch to a sink that only reads;
 //   BM_NlohmannPieces      the parser the dispatcher uses, pieces only.
+#include "QtBenchmarkMain.h"
 #include "FightStream.h"
 
 #include "net/FightDispatcher.h"
@@ -117,11 +118,4 @@ BENCHMARK(BM_FramingAndDispatch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runQtBenchmarks(argc, argv); }

@@ -1,6 +1,7 @@
 // A warm start to the main menu (catalogue of 1000 items stored, pictures and
 // the catalogue request cached) against the start of an empty window of the
 // same stage. Report the ratio of the two rows.
+#include "QtBenchmarkMain.h"
 #include "E2EFixture.h"
 
 #include "platform/KeyValueStore.h"
@@ -56,11 +57,4 @@ BENCHMARK(BM_WarmStartToMenu)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runQtBenchmarks(argc, argv); }
