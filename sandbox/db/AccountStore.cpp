@@ -1,5 +1,6 @@
 #include "AccountStore.h"
 
+#include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -12,6 +13,11 @@ QString randomToken() {
   QByteArray bytes(20, '\0');
   QRandomGenerator::system()->generate(bytes.begin(), bytes.end());
   return QString::fromLatin1(bytes.toHex());
+}
+
+// Only a digest of each bearer token is kept: a copy of the database signs nobody in.
+QString tokenDigest(const QString& token) {
+  return QString::fromLatin1(QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
 }  // namespace
@@ -39,7 +45,7 @@ QString AccountStore::issueToken(const QString& identity) {
   const QString token = randomToken();
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.prepare("UPDATE accounts SET token = ? WHERE identity = ?");
-  query.addBindValue(token);
+  query.addBindValue(tokenDigest(token));
   query.addBindValue(identity);
   if (!query.exec() || query.numRowsAffected() != 1) return {};
   return token;
@@ -49,7 +55,7 @@ qint64 AccountStore::userIdForToken(const QString& token) const {
   if (token.isEmpty()) return 0;
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.prepare("SELECT userid FROM accounts WHERE token = ?");
-  query.addBindValue(token);
+  query.addBindValue(tokenDigest(token));
   if (!query.exec() || !query.next()) return 0;
   return query.value(0).toLongLong();
 }

@@ -10,6 +10,8 @@
 #include "db/WorldMapStore.h"
 
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -187,6 +189,14 @@ class SandboxStoresTest : public QObject {
     QCOMPARE(w.accounts.userIdForToken(first), 0);
     QCOMPARE(w.accounts.userIdForToken(QString()), 0);
     QVERIFY(w.accounts.issueToken("UNKNOWN").isEmpty());
+    // The database holds no token that would sign in.
+    QSqlQuery stored(QSqlDatabase::database(w.db.connectionName()));
+    QVERIFY(stored.exec("SELECT token FROM accounts WHERE token IS NOT NULL"));
+    while (stored.next()) {
+      QVERIFY(!stored.value(0).toString().isEmpty());
+      QCOMPARE(w.accounts.userIdForToken(stored.value(0).toString()), 0);
+      QVERIFY(stored.value(0).toString() != second);
+    }
   }
 
   void onlyWonWorldMapGamesMarkTheirPoint() {
