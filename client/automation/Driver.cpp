@@ -61,6 +61,19 @@ bool Driver::press(const QString& path, QString* why) {
   return true;
 }
 
+bool Driver::swipe(const QString& path, bool up, QString* why) {
+  platform::DisplayObject* o = find(path, why);
+  if (!o) return false;
+  if (!o->isShown()) {
+    if (why) *why = path + " is not shown";
+    return false;
+  }
+  const QPointF centre = o->stageCentre();
+  const QPointF half(0, up ? -100 : 100);
+  m.stage().swipe(centre - half, centre + half);
+  return true;
+}
+
 bool Driver::type(const QString& text, QString* why) {
   ui::DialogueBox* box = topDialog();
   if (!box || !box->libbx) {

@@ -20,6 +20,8 @@ class Driver {
 
   bool press(const QString& path, QString* why = nullptr);
   bool type(const QString& text, QString* why = nullptr);
+  // A vertical swipe of 200 px through the control's centre; upwards when up.
+  bool swipe(const QString& path, bool up, QString* why = nullptr);
   bool waitShown(const QString& path, bool shown, int timeoutMs = 10000, QString* why = nullptr);
   bool expectText(const QString& path, const QString& text, QString* why = nullptr) const;
   QString textOf(const QString& path) const;

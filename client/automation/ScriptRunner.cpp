@@ -39,6 +39,14 @@ bool ScriptRunner::runLine(const QString& raw, bool* quit, QString* why) {
   Driver d(m);
   if (cmd == "press") return d.press(rest, why);
   if (cmd == "type") return d.type(rest, why);
+  if (cmd == "swipe") {
+    const QStringList a = rest.split(' ', Qt::SkipEmptyParts);
+    if (a.size() != 2 || (a[1] != "up" && a[1] != "down")) {
+      if (why) *why = "usage: swipe PATH up|down";
+      return false;
+    }
+    return d.swipe(a[0], a[1] == "up", why);
+  }
   if (cmd == "wait") {
     const QStringList a = rest.split(' ', Qt::SkipEmptyParts);
     if (a.size() < 2 || (a[1] != "shown" && a[1] != "hidden")) {

@@ -92,6 +92,11 @@ void Stage::pressAt(const QPointF& stagePos) {
   pressOnly(stagePos);
   releaseAt(stagePos);
 }
+void Stage::swipe(const QPointF& from, const QPointF& to) {
+  sendMouse(QEvent::MouseButtonPress, from);
+  sendMouse(QEvent::MouseMove, to);
+  sendMouse(QEvent::MouseButtonRelease, to);
+}
 
 QImage Stage::grab() const {
   QImage img(size_, QImage::Format_ARGB32_Premultiplied);

@@ -8,7 +8,9 @@
 #include "cards/SpriteItem.h"
 #include "fight/Board.h"
 #include "fight/CardPlay.h"
+#include "automation/Driver.h"
 #include "platform/Picture.h"
+#include "platform/ScrollPane.h"
 
 #include <QtTest>
 
@@ -48,6 +50,27 @@ bool grey(FightClientFixture& f, const QString& name) { return card(f, name)->st
 class FightClientPlay : public QObject {
   Q_OBJECT
  private slots:
+  // Real pointer events through the view: a flick over a pane scrolls that pane only.
+  void swipeScrollsThePaneUnderTheFinger() {
+    FightClientFixture f;
+    f.enterFight();
+    QByteArray cardsInPlay = R"({"rettype":"yourinused","yourinused":[)";
+    for (int i = 0; i < 12; ++i) cardsInPlay += (i ? "," : "") + QByteArray(R"({"id":4,"dbid":)") + QByteArray::number(40 + i) + "}";
+    f.line(cardsInPlay + "]}");
+    auto* theirs = f.main->ctlAs<platform::ScrollPane>("onfight.mySP3");
+    auto* hand = f.main->ctlAs<platform::ScrollPane>("onfight.mySP");
+    QVERIFY(theirs && hand);
+    QVERIFY(theirs->maxVerticalScrollPosition() >= 400);
+    automation::Driver driver(*f.main);
+    QVERIFY(driver.swipe("onfight.mySP3", /*up=*/true));
+    QTRY_COMPARE(theirs->verticalScrollPosition(), 400.0);
+    QCOMPARE(hand->verticalScrollPosition(), 0.0);
+    QVERIFY(driver.swipe("onfight.mySP3", /*up=*/false));
+    QTRY_COMPARE(theirs->verticalScrollPosition(), 0.0);
+    // No move is sent by a flick across grey cards.
+    QCOMPARE(f.written().contains("useitem"), false);
+  }
+
   void playableSetColoursTheBoard() {
     FightClientFixture f;
     f.enterFight();
