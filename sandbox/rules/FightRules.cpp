@@ -248,6 +248,14 @@ QStringList FightRules::effectTargets(int s, const CatalogueItem& it) const {
     }
   }
   if (it.effects.empty()) add(seatName(s));
+  // Among several targets a player can only press a card, so a seat is offered
+  // alone or not at all: cards in play stand between a weapon and their owner.
+  if (out.size() > 1) {
+    QStringList cards;
+    for (const QString& n : out)
+      if (!seatOf(n)) cards << n;
+    out = cards.isEmpty() ? QStringList{out.front()} : cards;
+  }
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include "cards/Item.h"
 #include "cards/ListItem.h"
 #include "cards/SpriteItem.h"
+#include "fight/Board.h"
 #include "fight/CardPlay.h"
 #include "fight/Fight.h"
 #include "net/FightConnection.h"
@@ -334,7 +335,8 @@ class FightJourneys : public QObject {
     }));
     QVERIFY(s.startClient());
     QVERIFY(s.throughPresentation());
-    // The lesson's dagger in play may hit the opponent or either of its cards.
+    // The lesson's dagger in play may hit either of the opponent's cards; the
+    // opponent behind them is not offered, as no press could pick a seat.
     QString source;
     QVERIFY(s.waitFor(
         [&] {
@@ -345,6 +347,10 @@ class FightJourneys : public QObject {
         },
         "several-targets"));
     const fight::CardPlay& play = f.client->fight().play();
+    QStringList targets;
+    json::forEach(json::at(json::at(f.client->fight().board().playable(), source.toUtf8().constData()), "tg"),
+                  [&](const Json& t) { targets << json::text(t); });
+    QCOMPARE(targets, foes);
 
     QVERIFY(s.pressCard(source));
     QCOMPARE(play.fromT, source);

@@ -146,7 +146,7 @@ void FightRulesTest::wholeGameEndsAndReplaysForTheSameSeed() {
 }
 
 void FightRulesTest::everyAnimationKindAndButtonIsReachable() {
-  FightRules r(player(1, {Sword, Helm, Blessing, Curse, Shatter, Theft, Cataclysm}),
+  FightRules r(player(1, {Sword, Helm, Blessing, Curse, Bolt, Shatter, Theft, Cataclysm}),
                player(2, {Shield, Sword, Helm}), 7, setup());
   QSet<QString> buttons;
   auto press = [&](int s) { buttons << buttonName(r.button(s)); };
@@ -168,11 +168,13 @@ void FightRulesTest::everyAnimationKindAndButtonIsReachable() {
   QVERIFY(r.pass(2));
   QCOMPARE(r.mover(), 1);
 
-  QVERIFY(r.useItem(1, cardOf(a.inPlay, Sword), "P2"));
-  const QString swordName = cardOf(a.inPlay, Sword);
-  QCOMPARE(r.targetsOf(2, cardOf(b.inPlay, Shield)), QStringList{swordName});
+  // The sword cannot reach the opponent past its cards; the bolt can.
+  QVERIFY(!r.useItem(1, cardOf(a.inPlay, Sword), "P2"));
+  const QString boltName = cardOf(a.hand, Bolt);
+  QVERIFY(r.useItem(1, boltName, "P2"));
+  QCOMPARE(r.targetsOf(2, cardOf(b.inPlay, Shield)), QStringList{boltName});
   const int lifeBefore = b.life;
-  QVERIFY(r.useItem(2, cardOf(b.inPlay, Shield), swordName));  // the parry
+  QVERIFY(r.useItem(2, cardOf(b.inPlay, Shield), boltName));  // the parry
   QVERIFY(b.life < lifeBefore);
   QVERIFY(b.life > lifeBefore - 3);
 
@@ -203,7 +205,7 @@ void FightRulesTest::everyAnimationKindAndButtonIsReachable() {
 }
 
 void FightRulesTest::cardsInHandAndInPlayOfferTheirTargets() {
-  FightRules r(player(1, {Sword, Bolt, Shatter}), player(2, {Helm}), 3, setup());
+  FightRules r(player(1, {Sword, Bolt, Shatter}), player(2, {Helm, Helm}), 3, setup());
   const QString sword = cardOf(r.seat(1).hand, Sword);
   QCOMPARE(r.targetsOf(1, sword), QStringList{"P1"});               // equipment goes to its owner's side
   QCOMPARE(r.targetsOf(1, cardOf(r.seat(1).hand, Bolt)), QStringList{"P2"});
@@ -212,16 +214,24 @@ void FightRulesTest::cardsInHandAndInPlayOfferTheirTargets() {
   QVERIFY(r.tryDblClk(1, sword));
   QVERIFY(r.next(1));
   QVERIFY(r.tryDblClk(2, cardOf(r.seat(2).hand, Helm)));
+  QVERIFY(r.tryDblClk(2, cardOf(r.seat(2).hand, Helm)));
   QVERIFY(r.next(2));
-  const QString helm = cardOf(r.seat(2).inPlay, Helm);
-  QCOMPARE(r.targetsOf(1, sword), (QStringList{"P2", helm}));       // several targets: useitem
-  QCOMPARE(r.targetsOf(1, cardOf(r.seat(1).hand, Shatter)), QStringList{helm});
+  const QStringList helms{r.seat(2).inPlay.at(0).name(), r.seat(2).inPlay.at(1).name()};
+  // Several targets are pressed as cards, so the seat behind the cards is not among them.
+  QCOMPARE(r.targetsOf(1, sword), helms);
+  QCOMPARE(r.targetsOf(1, cardOf(r.seat(1).hand, Shatter)), helms);
   QVERIFY(!r.tryDblClk(1, sword));
-  QVERIFY(r.useItem(1, sword, helm));
+  QVERIFY(!r.useItem(1, sword, "P2"));
+  QVERIFY(r.useItem(1, sword, helms[0]));
+  QVERIFY(r.pass(2));
+  QCOMPARE(r.seat(2).inPlay.size(), size_t(1));
+  QVERIFY(r.useItem(1, cardOf(r.seat(1).hand, Shatter), helms[1]));
   QVERIFY(r.pass(2));
   QVERIFY(r.seat(2).inPlay.empty());
+  // Nothing stands in front of the opponent any more: one target, one press.
+  QCOMPARE(r.targetsOf(1, sword), QStringList{"P2"});
   // Two uses per turn, then the sword rests until the next turn.
-  QVERIFY(r.useItem(1, sword, "P2"));
+  QVERIFY(r.tryDblClk(1, sword));
   QVERIFY(r.pass(2));
   QVERIFY(r.targetsOf(1, sword).isEmpty());
 }
