@@ -230,7 +230,13 @@ void Cards::pitemdo(const Json& item) {
   if (turnTween_) turnTween_->stop();
   // 1. a press anywhere closes it
   stopPitemPress();
-  pitemPress_ = pitem->addPressHandler([this](platform::PointerEvent&) { m.fight().rewClean(); });
+  pitemPress_ = pitem->addPressHandler([this](platform::PointerEvent&) {
+    // Closed while the back still turns: neither the turn nor the face may bring it back.
+    platform::Timers::clear(cardAnimTimer_);
+    cardAnimTimer_ = 0;
+    if (turnTween_) turnTween_->stop();
+    m.fight().rewClean();
+  });
   // 2.
   loadLargePicture(json::text(json::at(item, "pimg")));
   // 3.

@@ -237,6 +237,24 @@ class CardsPopup : public QObject {
     QVERIFY(pitem()->isVisible());
   }
 
+  // Closed while the back still turns, with no further reward to show: the face
+  // must not bring the popup back.
+  void rewardClosedBeforeItsFaceStaysClosed() {
+    if (m->bd) m->bd->closeMe();
+    if (m->bd2) m->bd2->closeMe();
+    m->pitemanim = 1;
+    m->cards().getItemById(Json(12));
+    QVERIFY(m->ctl("pitem.bcard")->isVisible());
+    m->stage().pressAt(pitem()->stageCentre());
+    QVERIFY(!pitem()->isVisible());
+    QCOMPARE(m->pitemanim, 1);
+    bool faceTimePassed = false;
+    platform::Timers::setTimeout(1500, [&] { faceTimePassed = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(faceTimePassed, 10000);
+    QVERIFY(!pitem()->isVisible());
+    QCOMPARE(pitem()->scaleX(), 1.0);
+  }
+
   void pressOnPopupCloses() {
     if (m->bd) m->bd->closeMe();
     if (m->bd2) m->bd2->closeMe();
