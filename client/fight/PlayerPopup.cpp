@@ -81,7 +81,9 @@ void PlayerPopup::dispGMem() { pdispoff2(json::text(m.currpersoid)); }
 void PlayerPopup::pdispoffdo(const QByteArray& body) {
   auto reply = json::parse(body);
   if (!reply) return;
+  // An error reply ("unknown player") names no player: the popup stays closed.
   const Json& players = json::at(*reply, "players");
+  if (!players.is_object()) return;
   open();
   if (json::text(m.currpersoid).isEmpty()) {
     place(m.myImage);
