@@ -109,7 +109,7 @@ void Results::hidePitem() {
 
 void Results::rewClean() {
   hidePitem();
-  if (platform::DisplayObject* pitem = m.ctl("pitem")) pitem->clearPressHandlers();
+  m.cards().stopPitemPress();
   doEachRew();
 }
 
