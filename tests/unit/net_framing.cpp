@@ -139,6 +139,12 @@ void NetFraming::overlongLineIsDropped() {
   const QStringList out = run(framing, {"{\"a\":1}|\n{\"s\":\"" + QByteArray(150, 'x'), QByteArray(200, 'y'),
                                         "\"}|\n{\"b\":2}|\n{\"c\"", ":3}|\n"});
   QCOMPARE(out, (QStringList{R"({"a":1})", "#", "#", R"({"b":2})", "#", R"({"c":3})", "#"}));
+
+  // Whole in one event, or completed by the event that brings its line feed.
+  FightFraming whole(100);
+  const QByteArray longLine = "{\"s\":\"" + QByteArray(150, 'x') + "\"}|\n";
+  QCOMPARE(run(whole, {"{\"a\":1}|\n" + longLine + "{\"b\":2}|\n", longLine.left(60), longLine.mid(60) + "{\"c\":3}|\n"}),
+           (QStringList{R"({"a":1})", R"({"b":2})", "#", "#", R"({"c":3})", "#"}));
 }
 
 QTEST_GUILESS_MAIN(NetFraming)
