@@ -10,6 +10,7 @@
 #include "platform/Stage.h"
 #include "rules/FightRules.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 using sandbox::FightRules;
@@ -101,9 +102,11 @@ class FightTurns : public QObject {
     const qint64 rival = f.server->createAccount("rival-device", "Rival");
     s.idg = f.server->startPlayerGame(f.userId, rival);
     QString fireball;
+    int fireballItem = 0;
     QVERIFY(s.arrange([&](FightRules& r) {
       arrangeFor("skip", r);
       fireball = r.pending() ? r.pending()->card.name() : QString();
+      fireballItem = r.pending() ? r.pending()->card.itemId : 0;
     }));
     QVERIFY(!fireball.isEmpty());
     QVERIFY(s.startClient());
@@ -118,6 +121,18 @@ class FightTurns : public QObject {
         },
         "pending-row"));
     QCOMPARE(row->dbid, fireball.mid(1));
+    // The row's card picture is asked for as it is, without the release suffix, and never kept on the device.
+    const QString rowPicture = "/image/itemmin/" + QString::number(fireballItem) + ".jpg";
+    QVERIFY(s.waitFor(
+        [&] {
+          for (const auto& r : f.server->recordedRequests())
+            if (r.endpoint == "web" && r.path == rowPicture) return true;
+          return false;
+        },
+        "row-picture"));
+    const QString cacheDir = f.dataDir() + QString("/127.0.0.1__colon__%1/image/itemmin/").arg(f.server->webPort());
+    QVERIFY(!QFileInfo::exists(cacheDir + QString::number(fireballItem) + ".jpg"));
+    QVERIFY(QFileInfo::exists(cacheDir + QString::number(fireballItem) + ".jpg__hatena__" + f.client->releasedb));
     f.client->stage().pressAt(row->mapToScene(QPointF(380, 30)));
     QVERIFY(s.waitCommand("getitem/" + fireball.mid(1)));
     QVERIFY(s.waitFor([&] { return f.client->shown("pitem") && f.client->text("pitem.nameg") == "Fireball"; },
