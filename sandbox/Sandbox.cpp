@@ -76,6 +76,7 @@ std::optional<PlayerProfile> Sandbox::Impl::profile(qint64 userId) const {
   p.wis = c->wis;
   p.action = c->action;
   p.con = c->con;
+  if (const auto account = accounts.find(userId)) p.lang = account->lang;
   for (const OwnedCard& card : library.deck(userId)) p.deck.push_back(DeckCard{card.dbid, card.itemId});
   return p;
 }

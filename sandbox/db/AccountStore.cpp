@@ -62,7 +62,7 @@ qint64 AccountStore::userIdForToken(const QString& token) const {
 
 std::optional<Account> AccountStore::find(qint64 userId) const {
   QSqlQuery query(QSqlDatabase::database(connection_, false));
-  query.prepare("SELECT userid, identity, pushid, tuto FROM accounts WHERE userid = ?");
+  query.prepare("SELECT userid, identity, pushid, tuto, lang FROM accounts WHERE userid = ?");
   query.addBindValue(userId);
   if (!query.exec() || !query.next()) return std::nullopt;
   Account account;
@@ -70,6 +70,7 @@ std::optional<Account> AccountStore::find(qint64 userId) const {
   account.identity = query.value(1).toString();
   account.pushId = query.value(2).toString();
   account.tuto = query.value(3).toInt();
+  account.lang = query.value(4).toString();
   return account;
 }
 
@@ -77,6 +78,14 @@ bool AccountStore::setTuto(qint64 userId, int tuto) {
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.prepare("UPDATE accounts SET tuto = ? WHERE userid = ?");
   query.addBindValue(tuto);
+  query.addBindValue(userId);
+  return query.exec() && query.numRowsAffected() == 1;
+}
+
+bool AccountStore::setLang(qint64 userId, const QString& lang) {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("UPDATE accounts SET lang = ? WHERE userid = ?");
+  query.addBindValue(lang == QLatin1String("fr") ? QStringLiteral("fr") : QStringLiteral("en"));
   query.addBindValue(userId);
   return query.exec() && query.numRowsAffected() == 1;
 }

@@ -11,6 +11,7 @@ struct Account {
   QString identity;
   QString pushId;
   int tuto = 0;
+  QString lang = "en";  // language of the sign-up, for texts the fight server sends
 };
 
 class AccountStore {
@@ -26,6 +27,7 @@ class AccountStore {
   std::optional<Account> find(qint64 userId) const;
   bool setTuto(qint64 userId, int tuto);
   bool setPushId(qint64 userId, const QString& pushId);
+  bool setLang(qint64 userId, const QString& lang);
 
  private:
   QString connection_;

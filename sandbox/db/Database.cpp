@@ -16,7 +16,8 @@ const char* const kSchema[] = {
     " identity TEXT NOT NULL UNIQUE,"
     " token TEXT,"
     " pushid TEXT NOT NULL DEFAULT '',"
-    " tuto INTEGER NOT NULL DEFAULT 0)",
+    " tuto INTEGER NOT NULL DEFAULT 0,"
+    " lang TEXT NOT NULL DEFAULT 'en')",
     "CREATE UNIQUE INDEX IF NOT EXISTS accounts_token ON accounts(token)",
     "CREATE TABLE IF NOT EXISTS characters ("
     " userid INTEGER PRIMARY KEY REFERENCES accounts(userid),"
@@ -33,6 +34,11 @@ const char* const kSchema[] = {
     " indeck INTEGER NOT NULL DEFAULT 0,"
     " equip TEXT NOT NULL DEFAULT '')",
     "CREATE INDEX IF NOT EXISTS library_user ON library(userid)",
+};
+
+// Columns added since the first schema; a file that has them already refuses, which is fine.
+const char* const kUpgrades[] = {
+    "ALTER TABLE accounts ADD COLUMN lang TEXT NOT NULL DEFAULT 'en'",
 };
 
 }  // namespace
@@ -72,6 +78,7 @@ bool Database::createSchema(QString* error) {
       return false;
     }
   }
+  for (const char* statement : kUpgrades) query.exec(QString::fromLatin1(statement));
   return true;
 }
 

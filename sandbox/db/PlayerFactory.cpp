@@ -36,6 +36,7 @@ qint64 PlayerFactory::create(const QString& identity, const QString& pseudo, Cha
   const qint64 userId = accounts_.create(identity);
   if (userId <= 0) return 0;
   if (!characters_.create(roll(userId, pseudo, choice))) return 0;
+  if (!choice.lang.isEmpty()) accounts_.setLang(userId, choice.lang);
   giveStarterCards(userId);
   return userId;
 }

@@ -11,6 +11,7 @@ namespace sandbox {
 
 struct CharacterChoice {
   int sex = 0, race = 0, align = 0;  // 1-based as the creation screens send them; 0: drawn at random
+  QString lang;                      // "en" or "fr"; empty: English
 };
 
 class PlayerFactory {

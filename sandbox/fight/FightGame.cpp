@@ -70,7 +70,7 @@ std::string FightGame::handle(int seat, const QString& command) {
     line = replies::piece(replies::cardList("yourinused", r.seat(otherSeat(seat)).inPlay));
   else if (name == QLatin1String("getplayable")) line = replies::piece(replies::playable(r, seat));
   else if (name == QLatin1String("ontrans")) line = replies::piece(replies::ontrans(r, seat));
-  else if (name == QLatin1String("getitem")) line = getItem(args.value(0));
+  else if (name == QLatin1String("getitem")) line = getItem(seat, args.value(0));
   else if (name == QLatin1String("getplayanim")) line = getPlayAnim(args);
   else move(seat, name, args);
   afterChange();
@@ -129,7 +129,7 @@ std::string FightGame::refreshme(int seat) {
   return line;
 }
 
-std::string FightGame::getItem(const QString& arg) {
+std::string FightGame::getItem(int seat, const QString& arg) {
   QString id = arg.trimmed();
   if (id.startsWith('I')) id.remove(0, 1);
   bool ok = false;
@@ -137,7 +137,7 @@ std::string FightGame::getItem(const QString& arg) {
   const auto card = ok ? rules_->anyCard(QStringLiteral("I") + QString::number(dbid)) : std::nullopt;
   const CatalogueItem* it = card ? rules_->item(card->itemId) : nullptr;
   if (!it) return replies::piece(Json{{"rettype", "getitem"}, {"error", "unknown card"}});
-  return replies::piece(Json{{"rettype", "getitem"}, {"item", itemRecord(*it, "en")}});
+  return replies::piece(Json{{"rettype", "getitem"}, {"item", itemRecord(*it, rules_->seat(seat).profile.lang)}});
 }
 
 std::string FightGame::getPlayAnim(const QStringList& args) {

@@ -35,7 +35,7 @@ class FightGame : public QObject {
     size_t anims = 0, notes = 0;
   };
   std::string refreshme(int seat);
-  std::string getItem(const QString& arg);
+  std::string getItem(int seat, const QString& arg);
   std::string getPlayAnim(const QStringList& args);
   bool move(int seat, const QString& name, const QStringList& args);
   void tick();

@@ -23,6 +23,7 @@ struct PlayerProfile {
   QString name, pimg;          // pimg: path on the web host, e.g. "/image/portrait/3.jpg"
   int level = 1;
   QString race, align, sex;    // display texts
+  QString lang = "en";         // language of the card details the fight server sends this player
   int str = 10, intel = 10, dex = 10, wis = 10, action = 3, con = 10;
   std::vector<DeckCard> deck;  // the cards taken into the fight
 };

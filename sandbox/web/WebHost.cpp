@@ -68,7 +68,7 @@ HttpReply WebHost::signUp(const QHttpServerRequest& request) {
                                : "Choose a name of 2 to 12 letters or digits."}});
   if (characters_.pseudoTaken(pseudo))
     return json({{"errors", fr ? "Ce nom est déjà pris." : "This name is already taken."}});
-  CharacterChoice choice{field("sex").toInt(), field("race").toInt(), field("align").toInt()};
+  CharacterChoice choice{field("sex").toInt(), field("race").toInt(), field("align").toInt(), fr ? "fr" : "en"};
   if (players_.create(identity, pseudo, choice) <= 0)
     return json({{"errors", fr ? "Création impossible." : "The character could not be created."}});
   return json({{"errors", nullptr}});

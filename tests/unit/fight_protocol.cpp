@@ -96,6 +96,7 @@ class FightProtocolTest : public QObject {
   void giveUpEndsTheGameForBothAndIsPaidOnce();
   void tutorialAgainstTheComputerIsWonByTwoDaggerBlows();
   void computerPlaysCardsTheClientHasNotSeen();
+  void cardDetailsComeInTheSeatsLanguage();
 
  private:
   Peer* signIn(qint64 user);
@@ -116,6 +117,7 @@ void FightProtocolTest::init() {
     p.userId = userId;
     p.name = QString("hero %1").arg(userId);
     p.pimg = "/image/portrait/4.jpg";
+    p.lang = userId == 2 ? "fr" : "en";
     int dbid = int(userId) * 1000;
     for (int item : {1, 2, 24, 28, 29, 32, 33, 38, 3, 21}) p.deck.push_back({++dbid, item});
     return p;
@@ -394,6 +396,19 @@ void FightProtocolTest::computerPlaysCardsTheClientHasNotSeen() {
   QVERIFY(answer["item"].contains("id"));
   QCOMPARE(answer["d1"].get<std::string>(), std::string("P2"));
   QCOMPARE(answer["d2"].get<std::string>(), d3);
+}
+
+void FightProtocolTest::cardDetailsComeInTheSeatsLanguage() {
+  QVERIFY(service->createGame(1, 2) > 0);
+  Peer* one = signIn(1);
+  Peer* two = signIn(2);
+  QVERIFY(one && two);
+  const Json card = one->next("myready", "myready|")["myready"].at(0);
+  const QByteArray ask = "getitem/" + QByteArray::number(card["dbid"].get<qint64>()) + "|";
+  const CatalogueItem* item = findItem(card["id"].get<int>());
+  QVERIFY(item && item->nameEn != item->nameFr);
+  QCOMPARE(QString::fromStdString(one->next("getitem", ask)["item"]["name"].get<std::string>()), item->nameEn);
+  QCOMPARE(QString::fromStdString(two->next("getitem", ask)["item"]["name"].get<std::string>()), item->nameFr);
 }
 
 QTEST_GUILESS_MAIN(FightProtocolTest)

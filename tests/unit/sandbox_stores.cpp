@@ -233,6 +233,30 @@ class SandboxStoresTest : public QObject {
     QCOMPARE(accounts.userIdForIdentity("DEVICE-F"), id);
     QCOMPARE(accounts.find(id)->tuto, 1);
   }
+
+  // A file written before accounts kept their language opens, and its players read as English.
+  void anOlderDatabaseFileGainsTheLanguage() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("old.sqlite");
+    {
+      QSqlDatabase old = QSqlDatabase::addDatabase("QSQLITE", "old-schema");
+      old.setDatabaseName(file);
+      QVERIFY(old.open());
+      QSqlQuery q(old);
+      QVERIFY(q.exec("CREATE TABLE accounts (userid INTEGER PRIMARY KEY AUTOINCREMENT, identity TEXT NOT NULL UNIQUE,"
+                     " token TEXT, pushid TEXT NOT NULL DEFAULT '', tuto INTEGER NOT NULL DEFAULT 0)"));
+      QVERIFY(q.exec("INSERT INTO accounts (identity, tuto) VALUES ('DEVICE-OLD', 1)"));
+    }
+    QSqlDatabase::removeDatabase("old-schema");
+    Database db(file);
+    QVERIFY(db.open(nullptr));
+    AccountStore accounts(db.connectionName());
+    const qint64 id = accounts.userIdForIdentity("DEVICE-OLD");
+    QVERIFY(id > 0);
+    QCOMPARE(accounts.find(id)->lang, QString("en"));
+    QVERIFY(accounts.setLang(id, "fr"));
+    QCOMPARE(accounts.find(id)->lang, QString("fr"));
+  }
 };
 
 QTEST_MAIN(SandboxStoresTest)

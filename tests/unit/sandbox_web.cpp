@@ -1,6 +1,7 @@
 // The web host: the session page, the sign-up form and the drawn pictures.
 #include "Sandbox.h"
 #include "layout/LayoutData.h"
+#include "rules/FightRules.h"
 #include "ui/Perso.h"
 
 #include <QBuffer>
@@ -183,6 +184,26 @@ class SandboxWebTest : public QObject {
     const Json taken = signUp("uuid=261223ZZZZZZZZZZ&pseudo=sir+lancel&sex=2&race=1&align=1&lang=fr");
     QVERIFY(taken["errors"].is_string());
     QVERIFY(!fetch(server->apiPort(), "/V1/gettoken/261223ZZZZZZZZZZ").body.contains("bearer"));
+  }
+
+  // The fight server sends card details in the language the character was created in.
+  void signUpLanguageReachesTheFight_data() {
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QString>("inFight");
+    QTest::newRow("French") << QByteArray("fr") << "fr";
+    QTest::newRow("English") << QByteArray("en") << "en";
+    QTest::newRow("other") << QByteArray("de") << "en";
+  }
+  void signUpLanguageReachesTheFight() {
+    QFETCH(QByteArray, lang);
+    QFETCH(QString, inFight);
+    QVERIFY(signUp("uuid=261223LANGUAGE01&pseudo=Polyglot&sex=1&race=1&align=1&lang=" + lang)["errors"].is_null());
+    const qint64 userId = server->createAccount("261223LANGUAGE01", "Polyglot");
+    const qint64 idg = server->startComputerGame(userId);
+    QVERIFY(userId > 0 && idg > 0);
+    QString seen;
+    QVERIFY(server->arrangeFight(idg, [&](sandbox::FightRules& r) { seen = r.seat(1).profile.lang; }));
+    QCOMPARE(seen, inFight);
   }
 
   void signUpRefusesBadForms_data() {
