@@ -60,11 +60,12 @@ void Startup::getWelcome() {
 
 void Startup::onGetWelcomeComplete(const QByteArray& body) {
   auto reply = json::parse(body);
-  if (!reply || !reply->is_object() || !json::has(*reply, "release") || !json::has(*reply, "releasedb")) {
+  const auto unreadable = [this] {
     stopWithRetry("The game server's welcome could not be read.", "La réponse du serveur est illisible.",
                   &Startup::getWelcome);
-    return;
-  }
+  };
+  if (!reply || !reply->is_object() || !json::has(*reply, "release")) return unreadable();
+  // An outdated client is told so even when the rest of the welcome is missing.
   if (releaseNumber(json::text(json::at(*reply, "release"))) > releaseNumber(m.release)) {
     auto* box = new ui::DialogueBox(Trad::t.value(5), Trad::t.value(0),
                                     [this](platform::PointerEvent&) { openStore(); }, QString(), nullptr,
@@ -74,6 +75,7 @@ void Startup::onGetWelcomeComplete(const QByteArray& body) {
     m.bd = box;
     return;
   }
+  if (!json::has(*reply, "releasedb")) return unreadable();
   m.releasedb = json::text(json::at(*reply, "releasedb"));
   getDb();
 }
@@ -90,10 +92,8 @@ void Startup::getDbComplete(const QByteArray& body) {
     auto* box = new ui::DialogueBox(Trad::t.value(6), Trad::t.value(0),
                                     [this](platform::PointerEvent&) { doDbComplete(); }, QString(), nullptr,
                                     false, nullptr, splash);
-    const QSizeF sz = splash->ownSize();
-    // Near the middle: the splash is designed around its centre.
-    box->setPos(sz.width() / 2 + sz.width() / 20 - box->width() / 2,
-                sz.height() / 2 + sz.height() / 20 - box->height() / 2);
+    // Near the middle: the splash's origin is its centre.
+    box->setPos(splash->width() / 20 - box->width() / 2, splash->height() / 20 - box->height() / 2);
     m.bd = box;
     return;
   }

@@ -12,10 +12,7 @@ namespace character {
 MenuHeader::MenuHeader(Gogogo& main) : m(main) {}
 
 void MenuHeader::getMyPerso() {
-  if (m.LabeledCircleFrreq) {
-    delete m.LabeledCircleFrreq.data();
-    m.LabeledCircleFrreq = nullptr;
-  }
+  dropFriendBadge();
   m.ApiCall("/persos/?id=me", "GET", nullptr, [this](const QByteArray& b) { getMyPersoComplete(b); }, "getMyPerso");
 }
 
@@ -39,6 +36,8 @@ void MenuHeader::getMyPersoComplete(const QByteArray& body) {
 
   platform::DisplayObject* menu = m.screen("menub");
   if (json::integer(json::at(r, "frreq")) > 0) {
+    // Summaries asked for in quick succession answer one after the other: the later badge replaces the earlier.
+    dropFriendBadge();
     if (platform::DisplayObject* b = m.ctl("menub.btnfriends"))
       m.LabeledCircleFrreq = new ui::LabeledCircle(20, json::text(json::at(r, "frreq")), b->x() + b->width() - 20,
                                                    b->y() + 20, menu);
@@ -50,6 +49,12 @@ void MenuHeader::getMyPersoComplete(const QByteArray& body) {
       m.LabeledCircleGlreq = new ui::LabeledCircle(20, "1", b->x() + b->width() - 30, b->y() + 30, menu);
   }
   setPersoMenu();
+}
+
+void MenuHeader::dropFriendBadge() {
+  if (!m.LabeledCircleFrreq) return;
+  delete m.LabeledCircleFrreq.data();
+  m.LabeledCircleFrreq = nullptr;
 }
 
 void MenuHeader::setPersoMenu() {

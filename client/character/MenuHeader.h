@@ -19,6 +19,8 @@ class MenuHeader {
   void setPersoImg();
 
  private:
+  void dropFriendBadge();
+
   Gogogo& m;
 };
 

@@ -41,9 +41,14 @@ QString Device::runtimeVersionText() {
 
 QString Device::language() {
   if (gLanguage) return *gLanguage;
-  const QString name = QLocale::system().name();
-  if (name.isEmpty() || name == "C" || name == "POSIX") return "en";
-  return QString(name).replace('_', '-');
+  return languageCode(QLocale::system());
+}
+
+QString Device::languageCode(const QLocale& locale) {
+  // A French desktop names its locale "fr_FR"; the game asks for the language alone.
+  if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage) return "en";
+  const QString code = QLocale::languageToCode(locale.language());
+  return code.isEmpty() ? QStringLiteral("en") : code;
 }
 
 QString Device::applicationVersion() { return QStringLiteral(CARD_APP_VERSION); }

@@ -1,15 +1,18 @@
 // Start-up journeys: a client and a sandbox in one process over loopback.
 #include "E2EFixture.h"
+#include "PushServiceDouble.h"
 
 #include "ui/Perso.h"
 
 #include "app/Startup.h"
+#include "platform/Browser.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Picture.h"
 #include "text/Trad.h"
 #include "ui/DialogueBox.h"
 
 #include <QFileInfo>
+#include <QUrlQuery>
 #include <QTest>
 
 class StartupJourneys : public QObject {
@@ -134,6 +137,68 @@ class StartupJourneys : public QObject {
       ++checked;
     }
     QVERIFY(checked >= 2);
+  }
+
+  void newerServerReleaseStopsAtTheStoreBox() {
+    E2EFixture f;
+    QVERIFY(f.startServer());
+    f.knownDevice();
+    f.server->setServerRelease("1.2.0");
+    QVERIFY(f.startClient());
+    QVERIFY(f.driver->waitShown("dialog.b1", true, 20000));
+    QCOMPARE(f.driver->textOf("dialog.text"), Trad::t.value(5));
+    QCOMPARE(f.driver->textOf("dialog.b1"), Trad::t.value(0));
+    const qsizetype opened = platform::Browser::opened().size();
+    QVERIFY(f.driver->press("dialog.b1"));
+    QVERIFY(f.driver->press("dialog.b1"));
+    QCOMPARE(platform::Browser::opened().size(), opened + 2);
+    QCOMPARE(platform::Browser::opened().last(), f.client->storeurl);
+    // The chain goes no further: no catalogue, no sign-in; the box stays.
+    f.driver->pause(500);
+    QCOMPARE(f.countRequests("api", "/V1/items/"), 0);
+    QCOMPARE(f.countRequests("api", "/V1/gettoken/"), 0);
+    QVERIFY(f.driver->topDialog());
+    QVERIFY(f.client->shown("splash"));
+  }
+
+  // The service's own user id goes to the game API at every report; the push token never does.
+  void pushRegistrationSendsTheServiceUserId_data() {
+    QTest::addColumn<bool>("serviceStarts");
+    QTest::newRow("service starts") << true;
+    QTest::newRow("desktop, no service") << false;
+  }
+  void pushRegistrationSendsTheServiceUserId() {
+    QFETCH(bool, serviceStarts);
+    E2EFixture f;
+    QVERIFY(f.startServer());
+    f.knownDevice();
+    auto owned = std::make_unique<PushServiceDouble>(serviceStarts);
+    PushServiceDouble* push = owned.get();
+    f.push = std::move(owned);
+    QVERIFY(f.startClient());
+    QVERIFY(f.acceptDownloadAndWaitForMenu());
+    QCOMPARE(f.client->oknot, serviceStarts ? 1 : 0);
+    QCOMPARE(push->reportIds("svc-user-1"), serviceStarts);
+    QCOMPARE(push->reportIds("svc-user-1", "device-token-9"), serviceStarts);
+    const auto registrations = [&] {
+      QList<QByteArray> bodies;
+      for (const auto& r : f.server->recordedRequests())
+        if (r.endpoint == "api" && r.method == "PUT" && r.path == "/V1/users/" && r.body.contains("notiftoken"))
+          bodies << r.body;
+      return bodies;
+    };
+    if (serviceStarts) {
+      QVERIFY(automation::Driver::waitUntil([&] { return registrations().size() == 2; }, 10000));
+      for (const QByteArray& body : registrations()) {
+        const QUrlQuery form(QString::fromUtf8(body));
+        QCOMPARE(form.queryItemValue("id"), QString("me"));
+        QCOMPARE(form.queryItemValue("notiftoken"), QString("svc-user-1"));
+      }
+    } else {
+      f.driver->pause(300);
+      QVERIFY(registrations().isEmpty());
+    }
+    QVERIFY(!f.client->shown("reco"));
   }
 
   void lostServerShowsReconnectAndItsButtonSignsIn() {

@@ -67,7 +67,8 @@ bool E2EFixture::startClient(const QSize& stage, const QString& lang) {
   s.myhost = QString("127.0.0.1:%1").arg(server ? server->webPort() : options.webPort);
   s.dataDirectory = dataDir();
   s.headless = true;
-  client = std::make_unique<Gogogo>(s, std::make_unique<platform::DesktopPushService>());
+  if (!push) push = std::make_unique<platform::DesktopPushService>();
+  client = std::make_unique<Gogogo>(s, std::move(push));
   client->stage().show();
   driver = std::make_unique<automation::Driver>(*client);
   return true;

@@ -4,6 +4,7 @@
 #include "Sandbox.h"
 #include "app/Gogogo.h"
 #include "automation/Driver.h"
+#include "platform/PushService.h"
 
 #include <QSize>
 #include <QTemporaryDir>
@@ -39,6 +40,8 @@ class E2EFixture {
   std::unique_ptr<sandbox::Sandbox> server;
   std::unique_ptr<Gogogo> client;
   std::unique_ptr<automation::Driver> driver;
+  // The push service the next startClient hands to the client (desktop when none).
+  std::unique_ptr<platform::PushService> push;
   QString identity;
   qint64 userId = 0;
   sandbox::Options options;

@@ -4,11 +4,13 @@
 #include "app/Startup.h"
 #include "automation/Driver.h"
 #include "character/MenuHeader.h"
+#include "platform/Browser.h"
 #include "platform/Device.h"
 #include "platform/KeyValueStore.h"
 #include "platform/PushService.h"
 #include "platform/TextField.h"
 #include "platform/Timers.h"
+#include "text/Trad.h"
 #include "ui/DialogueBox.h"
 
 #include <QTemporaryDir>
@@ -61,6 +63,39 @@ class AppReplies : public QObject {
     QTest::newRow("session wrong type") << "session" << QByteArray(R"({"sessionid":[1]})") << false;
     QTest::newRow("summary garbage") << "summary" << QByteArray("nope") << false;
     QTest::newRow("summary wrong types") << "summary" << QByteArray(R"({"name":12345,"frreq":"x","glreq":[],"level":{}})") << false;
+  }
+
+  // An outdated client only needs the server's release to say so.
+  void releaseCheck_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("storeBox");
+    QTest::addColumn<QString>("releasedb");
+    QTest::newRow("newer") << QByteArray(R"({"release":"1.2.0","releasedb":"7"})") << true << "";
+    QTest::newRow("newer, no releasedb") << QByteArray(R"({"release":"1.10.0"})") << true << "";
+    QTest::newRow("same") << QByteArray(R"({"release":"1.1.0","releasedb":"7"})") << false << "7";
+    QTest::newRow("older") << QByteArray(R"({"release":"1.0.9","releasedb":"7"})") << false << "7";
+    QTest::newRow("2.0 reads 20") << QByteArray(R"({"release":"2.0","releasedb":"7"})") << false << "7";
+  }
+  void releaseCheck() {
+    QFETCH(QByteArray, body); QFETCH(bool, storeBox); QFETCH(QString, releasedb);
+    platform::Browser::setRecordOnly(true);
+    QTemporaryDir dir;
+    auto m = makeClient(dir);
+    automation::Driver d(*m);
+    m->startup().onGetWelcomeComplete(body);
+    QCOMPARE(m->releasedb, releasedb);
+    ui::DialogueBox* box = d.topDialog();
+    QCOMPARE(box != nullptr && box->libtxt->text() == Trad::t.value(5), storeBox);
+    if (!storeBox) return;
+    QCOMPARE(box->buttonarr.size(), 1);
+    QCOMPARE(box->buttonarr.value(0)->text(), Trad::t.value(0));
+    // The button opens the store page each time and the box stays.
+    const qsizetype before = platform::Browser::opened().size();
+    QVERIFY(d.press("dialog.b1"));
+    QVERIFY(d.press("dialog.b1"));
+    QCOMPARE(platform::Browser::opened().size(), before + 2);
+    QCOMPARE(platform::Browser::opened().last(), m->storeurl);
+    QCOMPARE(d.topDialog(), box);
   }
 
   void badReplies() {

@@ -300,6 +300,22 @@ class PlatformSystem : public QObject {
     QVERIFY(Device::runtimeVersionText() != "IOS 17.0");
   }
 
+  // Desktops name their locale with a region ("fr_FR"); the device reports the language alone.
+  void languageCodeOfLocale_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("fr_FR") << QLocale("fr_FR") << "fr";
+    QTest::newRow("fr_CA") << QLocale("fr_CA") << "fr";
+    QTest::newRow("en_GB") << QLocale("en_GB") << "en";
+    QTest::newRow("de_CH") << QLocale("de_CH") << "de";
+    QTest::newRow("C") << QLocale::c() << "en";
+  }
+  void languageCodeOfLocale() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, code);
+    QCOMPARE(Device::languageCode(locale), code);
+  }
+
   void browserRecordsWhatWasOpenedWhenOffscreen() {
     if (QGuiApplication::platformName() != "offscreen") QSKIP("would open a real browser");
     const int before = int(Browser::opened().size());

@@ -1,0 +1,149 @@
+// The main object's own behaviour: fixed labels per device language, the
+// fight-request poll across background and foreground, the guild button's
+// glow, and the menu's information line with push registration.
+#include "PushServiceDouble.h"
+#include "app/DeviceIdentity.h"
+#include "app/GlowPulse.h"
+#include "app/Gogogo.h"
+#include "platform/Device.h"
+#include "platform/Filters.h"
+#include "platform/ScreenBuilder.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "platform/Timers.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class AppShell : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir;
+
+  std::unique_ptr<Gogogo> makeClient(const QString& lang = "en", std::unique_ptr<platform::PushService> push = {}) {
+    platform::Timers::setTimeScale(0.1);
+    platform::Device::overrideResolution(QSize(1334, 750));
+    platform::Device::overrideLanguage(lang);
+    Settings s;
+    s.setApi("http://127.0.0.1:9/V1");  // nothing listens
+    s.myhost = "127.0.0.1:9";
+    s.dataDirectory = dir.path();
+    if (!push) push = std::make_unique<platform::DesktopPushService>();
+    return std::make_unique<Gogogo>(s, std::move(push));
+  }
+  static QList<platform::TextField*> infoLines(Gogogo& m) {
+    QList<platform::TextField*> out;
+    for (QGraphicsItem* it : m.screen("menub")->childItems())
+      if (auto* t = dynamic_cast<platform::TextField*>(it))
+        if (t->text().startsWith("V")) out << t;
+    return out;
+  }
+
+ private slots:
+  void cleanup() { platform::Device::reset(); }
+
+  void fixedLabels_data() {
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QStringList>("labels");  // playertxt, goldtxt, pvptxt, avatartxt, recotxt
+    const QStringList en{"Name :", "Gold :", "Wait for an opponent", "Choose your avatar",
+                         "Connection to Internet impossible"};
+    QTest::newRow("en") << "en" << en;
+    QTest::newRow("fr") << "fr"
+                        << QStringList{"Nom :", "Or :", "En attente d'adversaire", "Choisissez votre avatar",
+                                       "Problème de connection Internet"};
+    QTest::newRow("de") << "de" << en;
+    QTest::newRow("code with a region") << "fr-FR" << en;
+  }
+  void fixedLabels() {
+    QFETCH(QString, device); QFETCH(QStringList, labels);
+    auto m = makeClient(device);
+    QCOMPARE(m->myLang, device == "fr" ? QString("fr") : QString("en"));
+    QCOMPARE((QStringList{m->text("menub.playertxt"), m->text("menub.goldtxt"), m->text("pvp.pvptxt"),
+                          m->text("avatar.avatartxt"), m->text("reco.recotxt")}),
+             labels);
+  }
+
+  void foregroundPoll_data() {
+    QTest::addColumn<bool>("menuShown");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("startsOnForeground");
+    QTest::newRow("menu, no poll") << true << false << true;
+    QTest::newRow("menu, poll running") << true << true << false;
+    QTest::newRow("another screen") << false << false << false;
+  }
+  void foregroundPoll() {
+    QFETCH(bool, menuShown); QFETCH(bool, running); QFETCH(bool, startsOnForeground);
+    auto m = makeClient();
+    m->show("menub", menuShown);
+    if (!menuShown) m->show("onfight");
+    if (running) m->my_timedAskFightToMe = platform::Timers::setInterval(3000, [] {});
+    const int before = m->my_timedAskFightToMe;
+    m->stage().activated();
+    if (startsOnForeground) QVERIFY(m->my_timedAskFightToMe != 0);
+    else QCOMPARE(m->my_timedAskFightToMe, before);
+    // Going to the background stops the poll whatever is shown.
+    m->stage().deactivated();
+    QCOMPARE(m->my_timedAskFightToMe, 0);
+  }
+
+  void glowSwings() {
+    auto m = makeClient();
+    GlowPulse glow(*m);
+    QCOMPARE(m->glowtarget.data(), m->ctl("menub.btnguilds"));
+    double low = 1, high = 0, lastX = glow.blurX, lastY = glow.blurY;
+    int turns = 0;
+    for (int i = 0; i < 400; ++i) {
+      const double before = glow.alpha;
+      const bool wasRising = glow.rising;
+      glow.increaseGlow();
+      low = std::min(low, glow.alpha);
+      high = std::max(high, glow.alpha);
+      if (wasRising != glow.rising) {
+        ++turns;
+        // It turns at the first step past 0.8 and at the first step below 0.1.
+        if (wasRising) QVERIFY(glow.alpha > 0.8 && before <= 0.8);
+        else QVERIFY(glow.alpha < 0.1 && before >= 0.1);
+      }
+      QVERIFY(std::abs(glow.blurX - lastX) <= 10 && std::abs(glow.blurY - lastY) <= 10);
+      QVERIFY(glow.blurX >= 0 && glow.blurX <= 255 && glow.blurY >= 0 && glow.blurY <= 255);
+      lastX = glow.blurX;
+      lastY = glow.blurY;
+    }
+    QVERIFY(turns >= 20);
+    QVERIFY(low > 0.04 && low < 0.1);
+    QVERIFY(high > 0.8 && high < 0.86);
+    QVERIFY(platform::Filters::hasGlow(m->glowtarget));
+  }
+
+  void infoLineAndPushRegistration_data() {
+    QTest::addColumn<bool>("serviceStarts");
+    QTest::newRow("desktop: no service") << false;
+    QTest::newRow("phone: service starts") << true;
+  }
+  void infoLineAndPushRegistration() {
+    QFETCH(bool, serviceStarts);
+    auto owned = std::make_unique<PushServiceDouble>(serviceStarts);
+    PushServiceDouble* push = owned.get();
+    auto m = makeClient("fr", std::move(owned));
+    const QString prefix = "V" + platform::Device::applicationVersion() + " fr ";
+    QCOMPARE(infoLines(*m).size(), 1);
+    QCOMPARE(infoLines(*m).first()->text(), prefix + "0");
+    platform::TextField* line = infoLines(*m).first();
+    QCOMPARE(line->pos(), QPointF(130, 100));
+    QCOMPARE(line->ownSize(), QSizeF(500, 30));
+    QCOMPARE(line->format().size, 22);
+
+    // Three sign-ins: one line, showing whether the service started.
+    for (int i = 0; i < 3; ++i) m->identity().doNotifReg();
+    QCOMPARE(infoLines(*m), QList<platform::TextField*>{line});
+    QCOMPARE(line->text(), prefix + (serviceStarts ? "1" : "0"));
+    QCOMPARE(m->oknot, serviceStarts ? 1 : 0);
+    QCOMPARE(push->calls.mid(0, 5), (QStringList{"configure 1 1", "onIdsAvailable", "requireConsent 1", "start",
+                                                 "consent 1"}));
+    QCOMPARE(push->startedWith, m->settings.pushAppId);
+    QVERIFY(push->consentGiven);
+  }
+};
+
+QTEST_MAIN(AppShell)
+#include "app_shell.moc"
