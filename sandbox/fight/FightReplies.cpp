@@ -33,11 +33,12 @@ Json playerRecord(const FightRules& rules, int seat) {
 }
 
 // Pictures of a transaction row: what attacks on the left, what is aimed at on the right.
+// The board draws "small." pictures at 0.9 and the others at 0.29 in a 60 px row.
 std::string targetPicture(const FightRules& rules, const QString& target) {
   if (target == QLatin1String("P1") || target == QLatin1String("P2"))
     return "/image/trans/small." + s(target) + ".jpg";
-  if (auto c = rules.anyCard(target)) return "/image/trans/card" + std::to_string(c->itemId) + ".jpg";
-  return "/image/trans/unknown.jpg";
+  if (auto c = rules.anyCard(target)) return "/image/trans/large.card" + std::to_string(c->itemId) + ".jpg";
+  return "/image/trans/large.unknown.jpg";
 }
 
 }  // namespace
@@ -97,7 +98,7 @@ Json ontrans(const FightRules& rules, int seat) {
   if (const auto& tr = rules.pending()) {
     const CatalogueItem* it = rules.item(tr->card.itemId);
     const bool spell = it && it->type == QLatin1String("spell");
-    rows.push_back(Json{{"img1", spell ? "/image/trans/spell.jpg" : "/image/trans/attack.jpg"},
+    rows.push_back(Json{{"img1", spell ? "/image/trans/large.spell.jpg" : "/image/trans/large.attack.jpg"},
                         {"id", tr->card.itemId},
                         {"img3", targetPicture(rules, tr->target)},
                         {"dbid", tr->card.dbid}});

@@ -1,5 +1,7 @@
 // The web host: the session page, the sign-up form and the drawn pictures.
 #include "Sandbox.h"
+#include "fight/FightReplies.h"
+#include "fight/Transactions.h"
 #include "layout/LayoutData.h"
 #include "rules/FightRules.h"
 #include "ui/Perso.h"
@@ -111,6 +113,43 @@ class SandboxWebTest : public QObject {
     QVERIFY(!area.isEmpty());
     QVERIFY2(std::abs(shown.width() - area.width()) <= 3 && std::abs(shown.height() - area.height()) <= 3,
              qPrintable(QString("%1 x %2 in %3 x %4").arg(shown.width()).arg(shown.height()).arg(area.width()).arg(area.height())));
+  }
+
+  // A transaction row is 60 high: its left and right pictures, at the scales the
+  // board draws them, fill most of that height.
+  void transactionPicturesFillTheirRow_data() {
+    QTest::addColumn<bool>("onCard");
+    QTest::newRow("attack on the opponent") << false;
+    QTest::newRow("attack on a card") << true;
+  }
+  void transactionPicturesFillTheirRow() {
+    QFETCH(bool, onCard);
+    const qint64 userId = server->createAccount("261223ROWS000001", "Rower");
+    const qint64 idg = server->startComputerGame(userId);  // the lesson: fireball in hand, dagger in play
+    QVERIFY(userId > 0 && idg > 0);
+    Json ontrans;
+    QVERIFY(server->arrangeFight(idg, [&](sandbox::FightRules& r) {
+      const sandbox::FightSeat& me = r.seat(1);
+      if (onCard) {
+        r.arrange(2).inPlay.push_back(r.mint(2, 32));
+        const QString foe = r.seat(2).inPlay.back().name();
+        QVERIFY(!me.inPlay.empty() && r.useItem(1, me.inPlay.front().name(), foe));
+      } else {
+        QVERIFY(!me.hand.empty() && r.useItem(1, me.hand.front().name(), "P2"));
+      }
+      ontrans = sandbox::replies::ontrans(r, 1);
+    }));
+    QCOMPARE(ontrans["transac"].size(), size_t(1));
+    const Json& row = ontrans["transac"][0];
+    const QString img1 = QString::fromStdString(row["img1"].get<std::string>());
+    const QString img3 = QString::fromStdString(row["img3"].get<std::string>());
+    for (const auto& [path, scale] : {std::pair{img1, 0.29}, std::pair{img3, fight::Transactions::rightPictureScale(img3)}}) {
+      QByteArray format;
+      const QImage image = decode(web(path).body, &format);
+      QVERIFY2(!image.isNull(), qPrintable(path));
+      const double shown = image.height() * scale;
+      QVERIFY2(shown > 50 && shown <= 60, qPrintable(QString("%1: %2 px").arg(path).arg(shown)));
+    }
   }
 
   // A character portrait shows at its own size from (5, 10) inside the 210 px frame.
