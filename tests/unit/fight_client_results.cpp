@@ -20,6 +20,29 @@ void press(FightClientFixture& f, const QString& path) {
 class FightClientResults : public QObject {
   Q_OBJECT
  private slots:
+  void resultsCheck_data() {
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("a win") << QByteArray(R"({"gamesresults":{"res":"win","idg":5}})") << "victory";
+    QTest::newRow("a defeat") << QByteArray(R"({"gamesresults":{"res":"loose","idg":5}})") << "loose";
+    QTest::newRow("no result waits") << QByteArray(R"({"gamesresults":{"res":""}})") << "";
+    QTest::newRow("another value") << QByteArray(R"({"gamesresults":{"res":"draw","idg":5}})") << "";
+    QTest::newRow("results a text") << QByteArray(R"({"gamesresults":"win"})") << "";
+    QTest::newRow("no results") << QByteArray(R"({"res":"win"})") << "reset";
+    QTest::newRow("not JSON") << QByteArray("<html>") << "reset";
+  }
+  void resultsCheck() {
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, outcome);
+    FightClientFixture f;
+    // The reconnect screen is up: only a reset takes it away.
+    f.main->show("reco");
+    f.fight().results().onCheckVLComplete(reply);
+    QCOMPARE(f.main->shown("victory"), outcome == "victory");
+    QCOMPARE(f.main->shown("loose"), outcome == "loose");
+    QCOMPARE(f.main->shown("reco"), outcome != "reset");
+  }
+
   void rewardsShownOneByOne_data() {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QStringList>("cards");
