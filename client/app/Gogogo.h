@@ -2,6 +2,7 @@
 // The main object: owns the stage, every screen, the subsystems and the state
 // that several subsystems share. Subsystems reach each other through it.
 #include "Settings.h"
+#include "net/WebAddress.h"
 #include "platform/Json.h"
 
 #include <QHash>
@@ -62,6 +63,8 @@ class Gogogo : public QObject {
   int bagXnext = 0, bagXback = 0, bagXMnext = 0, bagXMback = 0;
   bool iPad() const { return myOS == "IPAD"; }
   QString webBase() const { return "http://" + myhost; }
+  // A path from a reply on the web host; empty when the path would leave it.
+  QString webAddress(const QString& path) const { return net::webAddress(myhost, path); }
 
   // --- shared state ---------------------------------------------------------
   QString UUID;

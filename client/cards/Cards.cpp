@@ -188,10 +188,10 @@ void Cards::loadLargePicture(const QString& pimg) {
   pic->setScaleXY(0.83, 0.65);
   area->addChild(pic);
   conteneurImagePID = pic;
-  if (pimg.isEmpty()) return;
+  if (m.webAddress(pimg).isEmpty()) return;
   QPointer<platform::Picture> target(pic);
   cache::NetClassFactory::createLoader()->load(
-      m.webBase() + pimg + "?" + m.releasedb,
+      m.webAddress(pimg) + "?" + m.releasedb,
       [target](const QPixmap& pm) {
         if (target) target->setPixmap(pm);
       },

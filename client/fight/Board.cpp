@@ -44,12 +44,13 @@ void Board::showSide(int side, const Json& record) {
     pic->setScaleXY(0.45, 0.35);
     area->addChild(pic);
     held = pic;
-    const QString address = m.webBase() + json::text(json::at(record, "pimg")) + "?" + m.releasedb;
+    const QString address = m.webAddress(json::text(json::at(record, "pimg")));
     // The loader keeps itself alive until it answered; the picture may be gone by then.
-    if (auto loader = cache::NetClassFactory::createLoader()) {
+    auto loader = address.isEmpty() ? nullptr : cache::NetClassFactory::createLoader();
+    if (loader) {
       QPointer<platform::Picture> target(pic);
       loader->load(
-          address, [target](const QPixmap& px) { if (target) target->setPixmap(px); }, [] {});
+          address + "?" + m.releasedb, [target](const QPixmap& px) { if (target) target->setPixmap(px); }, [] {});
     }
     if (auto* name = m.ctlAs<platform::TextField>("onfight.name" + n)) {
       name->setText(json::text(json::at(record, "name")));

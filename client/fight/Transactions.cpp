@@ -126,11 +126,10 @@ void Transactions::addRow(const Json& entry, double y) {
   // Presses reach only items with an area of their own: the row takes the pane's width.
   row->setSize(QSizeF(m.lgspan, kRowHeight));
   row->addChild(new platform::RectShape(QSizeF(kRowWidth, kRowHeight), QColor::fromRgb(16777215)));
-  const QString base = m.webBase();
   const QString img3 = json::text(json::at(entry, "img3"));
-  loadInto(row, base + json::text(json::at(entry, "img1")), 0, 0.29);
-  loadInto(row, base + "/image/itemmin/" + json::text(json::at(entry, "id")) + ".jpg", 85, 0.82);
-  loadInto(row, base + img3, 355, rightPictureScale(img3));
+  loadInto(row, m.webAddress(json::text(json::at(entry, "img1"))), 0, 0.29);
+  loadInto(row, m.webAddress("/image/itemmin/" + json::text(json::at(entry, "id")) + ".jpg"), 85, 0.82);
+  loadInto(row, m.webAddress(img3), 355, rightPictureScale(img3));
   row->dbid = json::text(json::at(entry, "dbid"));
   row->addPressHandler([this](platform::PointerEvent& e) { mouseDownHandlerTransac(e); });
   m.cards().greyscale(row);
@@ -143,6 +142,7 @@ void Transactions::loadInto(DisplayObject* row, const QString& address, double x
   pic->setPos(x, 0);
   pic->setScaleXY(scale, scale);
   row->addChild(pic);
+  if (address.isEmpty()) return;
   QPointer<platform::Picture> target(pic);
   // Plain loads: no release suffix, no device cache; a failure leaves the place empty.
   platform::PictureLoader::load(

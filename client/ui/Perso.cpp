@@ -53,6 +53,7 @@ Perso::Perso(const Json& userid_, const QString& pseudo, const QString& pimg, co
 
 void Perso::loadPicture(const QString& address) {
   // The loader keeps itself alive until it answers; the widget may be gone by then.
+  if (address.isEmpty()) return;
   QPointer<Perso> self(this);
   cache::NetClassFactory::createLoader()->load(
       address,

@@ -2,6 +2,7 @@
 // The portrait widget: a character's picture in the Persobck frame with its name,
 // level and an optional green online mark. Built at scale 0.5; callers rescale it.
 #include "platform/DisplayObject.h"
+#include "net/WebAddress.h"
 #include "platform/Json.h"
 
 #include <QPointer>
@@ -25,7 +26,7 @@ class Perso : public platform::DisplayObject {
   Perso(const Json& userid, const QString& pseudo, const QString& pimg, const QString& level,
         platform::PointerHandler onclick1, const QString& myhost, int online = 0);
 
-  static QString pictureAddress(const QString& myhost, const QString& pimg) { return "http://" + myhost + pimg; }
+  static QString pictureAddress(const QString& myhost, const QString& pimg) { return net::webAddress(myhost, pimg); }
 
   // Shows the green mark at the top right corner; a second call adds nothing.
   void setOnline();
