@@ -84,9 +84,11 @@ void Results::onDoWinRew(const QByteArray& body) {
 void Results::doEachRew() {
   if (!rewtodisp.is_object()) return;
   Json& items = rewtodisp["item"];
-  if (items.is_array() && !items.empty()) {
+  while (items.is_array() && !items.empty()) {
     const Json last = items.back();
     items.erase(items.size() - 1);
+    // A card the device's catalogue lacks opens no popup, so no press could lead on to the next.
+    if (!m.cards().findBigDb(json::at(last, "id"))) continue;
     m.pitemanim = 1;
     if (platform::DisplayObject* pitem = m.ctl("pitem")) pitem->setZValue(layers::kRewardCard);
     m.cards().getItemById(json::at(last, "id"));
