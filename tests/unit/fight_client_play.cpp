@@ -8,6 +8,7 @@
 #include "cards/SpriteItem.h"
 #include "fight/Board.h"
 #include "fight/CardPlay.h"
+#include "fight/FightClocks.h"
 #include "automation/Driver.h"
 #include "platform/Picture.h"
 #include "platform/ScrollPane.h"
@@ -85,9 +86,15 @@ class FightClientPlay : public QObject {
   void oneTargetPlaysAtFirstPress() {
     FightClientFixture f;
     f.enterFight();
+    f.line(R"({"rettype":"status","myplay":1,"myturn":1,"hurry1":10,"hurry2":20})");
     dealBoard(f, kPlayable);
     press(f, "I11");
     QCOMPARE(f.written(), QString("trydblclk/I11|"));
+    // The opponent is shown as acting: their hurry counter runs, the bar sits under their clock.
+    QVERIFY(!f.main->ctl("onfight.turn1")->isVisible());
+    QCOMPARE(f.fight().clocks().hurry1, 30LL);
+    QCOMPARE(f.fight().clocks().hurry2, 19LL);
+    QCOMPARE(f.main->ctl("onfight.bluel")->x(), f.main->ctl("onfight.time2")->x());
     QVERIFY(grey(f, "I11"));
     QVERIFY(grey(f, "I12"));
     QVERIFY(!green(f, "I31"));
