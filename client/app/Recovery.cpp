@@ -27,7 +27,7 @@ void Recovery::dispReconnect() {
 }
 
 void Recovery::onError(const QString& what) {
-  qCWarning(lcRecovery) << "input/output failure:" << what;
+  qCDebug(lcRecovery) << "input/output failure:" << what;
   dispReconnect();
 }
 

@@ -44,8 +44,10 @@ void Startup::getSession() {
   // The session id is still unset at launch, hence "null".
   platform::HttpRequest req;
   req.url = QUrl(m.webBase() + "/welcome/getinfos?s=null");
-  platform::Http::send(req, [this](const platform::HttpReply& r) { onGetSessionComplete(r.body); },
-                       [this](const QString&) { m.onError("getSession"); });
+  // The request is not owned by the client: it may answer after the client is gone (tests).
+  QPointer<Gogogo> alive(&m);
+  platform::Http::send(req, [this, alive](const platform::HttpReply& r) { if (alive) onGetSessionComplete(r.body); },
+                       [this, alive](const QString&) { if (alive) m.onError("getSession"); });
 }
 
 void Startup::onGetSessionComplete(const QByteArray& body) {
@@ -118,6 +120,8 @@ void Startup::doDbComplete() {
   }
   cntdb = int(items.size());
   totdb = 0;
+  // The pictures are those of the catalogue just downloaded, whatever the store holds.
+  downloaded_ = items;
   if (!m.store().has(storeKey())) {
     m.bigdb = items;
     m.store().set(storeKey(), QByteArray::fromStdString(items.dump()));
@@ -132,13 +136,15 @@ void Startup::doDbComplete() {
 void Startup::sendPreCacheUrl() { preCacheUrl(0); }
 
 void Startup::preCacheUrl(int index) {
-  if (index < 0 || index >= int(m.bigdb.size())) return;
-  const Json& item = m.bigdb.at(index);
+  if (index < 0 || index >= int(downloaded_.size())) return;
+  const Json& item = downloaded_.at(index);
   const QString big = m.webBase() + json::text(json::at(item, "pimg")) + "?" + m.releasedb;
   const QString small = m.webBase() + "/image/itemmin/" + json::text(json::at(item, "id")) + ".jpg?" + m.releasedb;
+  QPointer<Gogogo> alive(&m);
   for (const QString& url : {big, small}) {
     auto loader = cache::NetClassFactory::createLoader();
-    loader->load(url, [this](const QPixmap&) { preCacheUrlComplete(); }, [this] { preCacheUrlComplete(); });
+    loader->load(url, [this, alive](const QPixmap&) { if (alive) preCacheUrlComplete(); },
+                 [this, alive] { if (alive) preCacheUrlComplete(); });
   }
 }
 
@@ -250,7 +256,7 @@ void Startup::doTutoDone() {
 }
 
 void Startup::stopWithRetry(const QString& en, const QString& fr, void (Startup::*retry)()) {
-  qCWarning(lcStart) << "start-up stopped:" << en;
+  qCDebug(lcStart) << "start-up stopped:" << en;
   platform::DisplayObject* parent = m.stage().root();
   if (m.bd) m.bd->closeMe();
   auto* box = new ui::DialogueBox(m.myLang == "fr" ? fr : en, m.myLang == "fr" ? "Réessayer" : "Retry",

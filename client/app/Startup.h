@@ -50,6 +50,7 @@ class Startup {
 
   Gogogo& m;
   QByteArray pendingDb_;
+  Json downloaded_ = Json::array();
   bool splashRemoved_ = false;
   int fireTick_ = 0;
   int fireStop_ = 0, fireRemove_ = 0;

@@ -8,6 +8,7 @@
 #include "platform/Device.h"
 #include "platform/KeyValueStore.h"
 #include "platform/PushService.h"
+#include "platform/ScreenBuilder.h"
 #include "platform/TextField.h"
 #include "platform/Timers.h"
 #include "text/Trad.h"
@@ -96,6 +97,32 @@ class AppReplies : public QObject {
     QCOMPARE(platform::Browser::opened().size(), before + 2);
     QCOMPARE(platform::Browser::opened().last(), m->storeurl);
     QCOMPARE(d.topDialog(), box);
+  }
+
+  // Every picture of the downloaded catalogue finishes before sign-in, even when
+  // the store was given a catalogue while the download box was up.
+  void catalogueDownload_data() {
+    QTest::addColumn<QByteArray>("storedMeanwhile");  // empty: nothing stored
+    QTest::addColumn<int>("bigdbSize");
+    QTest::newRow("nothing stored") << QByteArray() << 3;
+    QTest::newRow("stored meanwhile") << QByteArray(R"([{"id":1,"pimg":"/p/1.jpg"}])") << 1;
+  }
+  void catalogueDownload() {
+    QFETCH(QByteArray, storedMeanwhile); QFETCH(int, bigdbSize);
+    QTemporaryDir dir;
+    auto m = makeClient(dir);
+    Startup& s = m->startup();
+    s.getDbComplete(R"({"items":[{"id":1,"pimg":"/p/1.jpg"},{"id":2,"pimg":"/p/2.jpg"},{"id":3,"pimg":"/p/3.jpg"}]})");
+    if (!storedMeanwhile.isEmpty()) m->store().set(s.storeKey(), storedMeanwhile);
+    const qreal bar = m->ctl("splash.progress")->ownSize().width();
+    s.doDbComplete();
+    QCOMPARE(s.cntdb, 3);
+    QVERIFY(automation::Driver::waitUntil([&] { return s.totdb == 6; }, 20000));
+    QCOMPARE(m->ctl("splash.progress")->ownSize().width(), bar + 6);
+    QCOMPARE(int(m->bigdb.size()), bigdbSize);
+    if (!storedMeanwhile.isEmpty()) QCOMPARE(m->store().value(s.storeKey()), storedMeanwhile);
+    // Then sign-in: the splash is gone.
+    QVERIFY(!m->screen("splash")->scene());
   }
 
   void badReplies() {
