@@ -90,6 +90,46 @@ class StartupJourneys : public QObject {
     QVERIFY(store.has("db1"));
   }
 
+  // The catalogue is stored by release only: a French start keeps the English one.
+  void languageChangeKeepsTheStoredCatalogue() {
+    E2EFixture f;
+    QVERIFY(f.startServer());
+    f.knownDevice();
+    QVERIFY(f.startClient());
+    QVERIFY(f.acceptDownloadAndWaitForMenu());
+    const Json english = f.client->bigdb;
+    f.stopClient();
+    f.server->clearRecords();
+    QVERIFY(f.startClient(QSize(1334, 750), "fr"));
+    QVERIFY(f.waitForMenu());
+    QVERIFY(!f.driver->topDialog());
+    QCOMPARE(f.countRequests("api", "/V1/items/list/?full=1&lg=fr&" + f.client->releasedb), 1);
+    QVERIFY(f.client->bigdb == english);
+    QCOMPARE(f.countRequests("web", "/image/itemmin/"), 0);
+  }
+
+  // Stopped during the picture download: the next start signs in at once and
+  // fetches the missing pictures only when they are shown.
+  void stoppedDuringTheDownload() {
+    E2EFixture f;
+    QVERIFY(f.startServer());
+    f.knownDevice();
+    QVERIFY(f.startClient());
+    QVERIFY(f.driver->waitShown("dialog.b1", true, 20000));
+    QVERIFY(f.driver->press("dialog.b1"));
+    QVERIFY(automation::Driver::waitUntil([&] { return f.client->startup().totdb >= 2; }, 20000));
+    const int fetched = f.client->startup().totdb;
+    QVERIFY(fetched < 2 * f.client->startup().cntdb);
+    f.stopClient();
+    f.server->clearRecords();
+    QVERIFY(f.startClient());
+    QVERIFY(f.waitForMenu());
+    QVERIFY(!f.driver->topDialog());
+    QCOMPARE(f.client->startup().totdb, 0);
+    QVERIFY(f.client->bigdb.size() >= 40);
+    QCOMPARE(f.countRequests("web", "/image/itemmin/"), 0);
+  }
+
   void newCatalogueReleaseAsksAgain() {
     E2EFixture f;
     QVERIFY(f.startServer());
