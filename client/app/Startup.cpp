@@ -195,7 +195,8 @@ void Startup::onGetBearerComplete(const QByteArray& body) {
 
 void Startup::enterLogs(const QByteArray& body) {
   auto reply = json::parse(body);
-  if (!reply || !reply->is_object() || !json::has(*reply, "userid")) {
+  const auto lacks = [&reply](const char* key) { return !json::has(*reply, key); };
+  if (!reply || !reply->is_object() || lacks("pseudo") || lacks("balance") || lacks("tuto") || lacks("userid")) {
     stopWithRetry("Your account could not be read.", "Votre compte est illisible.", &Startup::getBearer);
     return;
   }

@@ -50,7 +50,10 @@ class AppReplies : public QObject {
     QTest::newRow("catalogue item not an object") << "catalogue" << QByteArray(R"({"items":[7]})") << true;
     QTest::newRow("token a number") << "token" << QByteArray(R"({"bearer":5})") << true;
     QTest::newRow("token empty") << "token" << QByteArray(R"({"bearer":""})") << true;
-    QTest::newRow("account wrong types") << "account" << QByteArray(R"({"userid":[1],"pseudo":{},"balance":"x"})") << false;
+    QTest::newRow("account wrong types") << "account" << QByteArray(R"({"userid":[1],"pseudo":{},"balance":"x","tuto":[]})")
+                                         << false;
+    QTest::newRow("account missing tuto") << "account" << QByteArray(R"({"userid":4,"pseudo":"Al","balance":3})") << true;
+    QTest::newRow("account missing pseudo") << "account" << QByteArray(R"({"userid":4,"balance":3,"tuto":1})") << true;
     QTest::newRow("welcome nested beyond any reply")
         << "welcome" << QByteArray("[").repeated(300000) + QByteArray("]").repeated(300000) << true;
     QTest::newRow("catalogue first id of odd type") << "catalogue" << QByteArray(R"({"items":[{"id":[1],"pimg":{}}]})")

@@ -63,6 +63,43 @@ class AppShell : public QObject {
              labels);
   }
 
+  // The stage is landscape whatever the device reports; the device values follow the kind.
+  void deviceValues_data() {
+    QTest::addColumn<QSize>("reported");
+    QTest::addColumn<QSize>("stage");
+    QTest::addColumn<bool>("ipad");
+    QTest::addColumn<qreal>("boardScale");
+    QTest::newRow("phone") << QSize(1334, 750) << QSize(1334, 750) << false << 1.02;
+    QTest::newRow("phone in portrait") << QSize(750, 1334) << QSize(1334, 750) << false << 1.02;
+    QTest::newRow("ipad") << QSize(1024, 768) << QSize(1024, 768) << true << 0.77;
+    QTest::newRow("neither") << QSize(1136, 640) << QSize(1136, 640) << false << 1.0;
+  }
+  void deviceValues() {
+    QFETCH(QSize, reported); QFETCH(QSize, stage); QFETCH(bool, ipad); QFETCH(qreal, boardScale);
+    platform::Device::overrideResolution(reported);
+    platform::Device::overrideLanguage("en");
+    Settings s;
+    s.setApi("http://127.0.0.1:9/V1");
+    s.myhost = "127.0.0.1:9";
+    s.dataDirectory = dir.path();
+    Gogogo m(s, std::make_unique<platform::DesktopPushService>());
+    QCOMPARE(QSize(m.myStageWidth, m.myStageHeight), stage);
+    QCOMPARE(m.iPad(), ipad);
+    QCOMPARE(m.mySP1h, ipad ? 730 : 530);
+    QCOMPARE(m.mySP2h, ipad ? 550 : 420);
+    QCOMPARE(m.mySP3h, m.mySP1h);
+    QCOMPARE(m.mdx, ipad ? 150 : 0);
+    QCOMPARE(m.storeurl, ipad ? s.storeIos : s.storeAndroid);
+    QCOMPARE(m.screen("onfight")->scaleX(), boardScale);
+    // Every screen starts hidden but the splash, which sits at the stage centre.
+    for (const QString& name : m.allscreen)
+      QCOMPARE(m.screen(name)->isVisible(), name == "splash");
+    QCOMPARE(m.screen("splash")->pos() + QPointF(m.screen("splash")->width() / 2, m.screen("splash")->height() / 2),
+             QPointF(stage.width() / 2.0, stage.height() / 2.0));
+    const bool neither = !ipad && stage.width() != 1334;
+    if (neither) QCOMPARE((QList<int>{m.bagXnext, m.bagXback, m.bagXMnext, m.bagXMback}), (QList<int>{0, 0, 0, 0}));
+  }
+
   void foregroundPoll_data() {
     QTest::addColumn<bool>("menuShown");
     QTest::addColumn<bool>("running");
