@@ -12,6 +12,7 @@
 #include "platform/TextField.h"
 #include "platform/Timers.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -121,6 +122,18 @@ class AppShell : public QObject {
     // Going to the background stops the poll whatever is shown.
     m->stage().deactivated();
     QCOMPARE(m->my_timedAskFightToMe, 0);
+  }
+
+  void randomRangeIncludesBothEnds() {
+    auto m = makeClient();
+    QSet<int> seen;
+    for (int i = 0; i < 3000; ++i) {
+      const int n = m->randomRange(-10, 10);
+      QVERIFY(n >= -10 && n <= 10);
+      seen << n;
+    }
+    QCOMPARE(seen.size(), 21);
+    QCOMPARE(m->randomRange(4, 4), 4);
   }
 
   void glowSwings() {
