@@ -114,10 +114,17 @@ std::string FightGame::refreshme(int seat) {
   m["yourinused"] = flag(v.play[otherSeat(seat)], seen.yours);
   if (r.isOver()) m["victory"] = seatName(r.winner()).toStdString();
   Json anims = Json::array();
-  for (size_t i = seen.anims; i < animCount; ++i) anims.push_back(replies::animation(r.animations()[i]));
+  std::string line;
+  for (size_t i = seen.anims; i < animCount; ++i) {
+    const FightAnim& a = r.animations()[i];
+    const auto card = a.hiddenFrom == seat ? r.anyCard(a.d1) : std::nullopt;
+    // A card the seat cannot find would only be looked up in its catalogue: send the record instead.
+    if (card && a.t == QLatin1String("U")) line += replies::piece(replies::itemUseAnim(*card, a.d2));
+    else anims.push_back(replies::animation(a));
+  }
   seen.anims = animCount;
   m["animlist"] = anims;
-  std::string line = replies::piece(m);
+  line += replies::piece(m);
   Json notes = Json::array();
   for (size_t i = seen.notes; i < r.notes().size(); ++i) {
     const FightNote& n = r.notes()[i];

@@ -118,6 +118,12 @@ Json animation(const FightAnim& a) {
   return e;
 }
 
+Json itemUseAnim(const FightCard& c, const QString& target) {
+  // The client takes d1 as a display side without exchanging seats, and the user
+  // is always the receiver's opponent.
+  return Json{{"rettype", "getitemuseanim"}, {"item", cardRecord(c)}, {"d1", "P2"}, {"d2", s(target)}};
+}
+
 std::string piece(const Json& message) {
   return message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "|";
 }

@@ -17,6 +17,8 @@ Json cardList(const char* key, const std::vector<FightCard>& cards);
 Json playable(const FightRules& rules, int seat);
 Json ontrans(const FightRules& rules, int seat);
 Json animation(const FightAnim& a);
+// A used card the seat never saw, flown from its opponent's portrait to the target.
+Json itemUseAnim(const FightCard& c, const QString& target);
 Json cardRecord(const FightCard& c);
 
 // One message followed by its terminator; several make a line.

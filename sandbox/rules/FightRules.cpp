@@ -189,8 +189,9 @@ void FightRules::changed(bool op, int handSeat, int playSeat) {
   if (playSeat) ++versions_.play[playSeat];
 }
 
-void FightRules::anim(const QString& t, const QString& d1, const QString& d2, const QString& d3, int iditem) {
-  anims_.push_back(FightAnim{int(anims_.size()) + 1, t, d1, d2, d3, iditem});
+void FightRules::anim(const QString& t, const QString& d1, const QString& d2, const QString& d3, int iditem,
+                      int hiddenFrom) {
+  anims_.push_back(FightAnim{int(anims_.size()) + 1, t, d1, d2, d3, iditem, hiddenFrom});
   ++versions_.any;
 }
 
@@ -325,7 +326,8 @@ bool FightRules::useItem(int s, const QString& source, const QString& target) {
     if (!isOver()) resolvePending(true);
     return true;
   }
-  if (inPlay == me.inPlay.end()) {
+  const bool fromHand = inPlay == me.inPlay.end();
+  if (fromHand) {
     me.actionPoints -= it.action;
     me.hand.erase(std::find_if(me.hand.begin(), me.hand.end(),
                                [&](const FightCard& c) { return c.name() == source; }));
@@ -343,7 +345,8 @@ bool FightRules::useItem(int s, const QString& source, const QString& target) {
     --inPlay->usesLeft;
     changed(true, 0, s);
   }
-  anim("U", source, target, target, it.id);
+  // A spell straight from the hand was never in the opponent's lists.
+  anim("U", source, target, target, it.id, fromHand ? otherSeat(s) : 0);
   if (isHostile(s, it, target)) {
     pending_ = FightTransaction{s, card, target, false};
     setMover(otherSeat(s));

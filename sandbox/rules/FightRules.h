@@ -86,7 +86,8 @@ class FightRules {
   bool isHostile(int s, const CatalogueItem& it, const QString& target) const;
   bool canParry(int s, const FightCard& card) const;
   QStringList effectTargets(int s, const CatalogueItem& it) const;
-  void anim(const QString& t, const QString& d1, const QString& d2, const QString& d3, int iditem = 0);
+  void anim(const QString& t, const QString& d1, const QString& d2, const QString& d3, int iditem = 0,
+            int hiddenFrom = 0);
   void note(int s, const QString& text) { notes_.push_back({s, text}); }
   void changed(bool op, int handSeat = 0, int playSeat = 0);
   void finish(int winner);

@@ -36,6 +36,7 @@ struct FightAnim {
   int id = 0;
   QString t, d1, d2, d3;
   int iditem = 0;
+  int hiddenFrom = 0;  // for "U": the seat whose lists never held the used card, 0 when both saw it
 };
 
 // An attack that waits for the defender's answer.

@@ -2,6 +2,7 @@
 #include "fight/FightConnection.h"
 #include "fight/FightService.h"
 #include "catalogue/Catalogue.h"
+#include "rules/FightRules.h"
 
 #include <QSqlDatabase>
 #include <QTcpSocket>
@@ -96,6 +97,8 @@ class FightProtocolTest : public QObject {
   void giveUpEndsTheGameForBothAndIsPaidOnce();
   void tutorialAgainstTheComputerIsWonByTwoDaggerBlows();
   void computerPlaysCardsTheClientHasNotSeen();
+  void usedCardReachesEachSeatOnce_data();
+  void usedCardReachesEachSeatOnce();
   void cardDetailsComeInTheSeatsLanguage();
 
  private:
@@ -396,6 +399,60 @@ void FightProtocolTest::computerPlaysCardsTheClientHasNotSeen() {
   QVERIFY(answer["item"].contains("id"));
   QCOMPARE(answer["d1"].get<std::string>(), std::string("P2"));
   QCOMPARE(answer["d2"].get<std::string>(), d3);
+}
+
+void FightProtocolTest::usedCardReachesEachSeatOnce_data() {
+  QTest::addColumn<int>("itemId");
+  QTest::addColumn<bool>("fromHand");
+  QTest::newRow("spell from the hand: the opponent never held it") << 1 << true;
+  QTest::newRow("dagger in play: both seats see it") << 2 << false;
+}
+
+void FightProtocolTest::usedCardReachesEachSeatOnce() {
+  QFETCH(int, itemId);
+  QFETCH(bool, fromHand);
+  const qint64 idg = service->createGame(1, 2);
+  Peer* one = signIn(1);
+  Peer* two = signIn(2);
+  QVERIFY(one && two);
+  FightCard card;
+  QVERIFY(service->arrange(idg, [&](FightRules& r) {
+    card = r.mint(1, itemId);
+    card.usesLeft = 1;
+    FightSeat& me = r.arrange(1);
+    (fromHand ? me.hand : me.inPlay).push_back(card);
+    me.actionPoints = 10;
+  }));
+  for (Peer* p : {one, two}) p->next("refreshme", "refreshme|");
+  const std::string name = "I" + std::to_string(card.dbid);
+  const Json targets = one->next("getplayable", "getplayable|")["playable"][name]["tg"];
+  QVERIFY(!targets.empty());
+  const std::string target = targets[0];
+  one->send(QByteArray::fromStdString("useitem/" + name + "/" + target + "|"));
+
+  auto useEntries = [&](const Json& refresh) {
+    int n = 0;
+    for (const Json& a : refresh["animlist"]) n += a["t"] == "U" && a["d1"] == name;
+    return n;
+  };
+  // The user always finds its card and keeps the entry.
+  QCOMPARE(useEntries(one->next("refreshme", "refreshme|")), 1);
+  const Json refresh = two->next("refreshme", "refreshme|");
+  QCOMPARE(useEntries(refresh), fromHand ? 0 : 1);
+  QVERIFY(one->of("getitemuseanim").empty());
+  const auto flights = two->of("getitemuseanim");
+  QCOMPARE(flights.size(), size_t(fromHand ? 1 : 0));
+  if (fromHand) {
+    const Json& f = flights.front();
+    QCOMPARE(f["item"]["id"].get<int>(), itemId);
+    QCOMPARE(f["item"]["dbid"].get<qint64>(), card.dbid);
+    QCOMPARE(f["d1"].get<std::string>(), std::string("P2"));  // from the opponent's portrait
+    QCOMPARE(f["d2"].get<std::string>(), target);
+    // Sent with the refresh that would have carried the entry.
+    QCOMPARE(two->messages.end()[-2], f);
+  }
+  QVERIFY(useEntries(two->next("refreshme", "refreshme|")) == 0);
+  QCOMPARE(two->of("getitemuseanim").size(), flights.size());
 }
 
 void FightProtocolTest::cardDetailsComeInTheSeatsLanguage() {
