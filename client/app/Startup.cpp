@@ -138,7 +138,9 @@ void Startup::sendPreCacheUrl() { preCacheUrl(0); }
 void Startup::preCacheUrl(int index) {
   if (index < 0 || index >= int(downloaded_.size())) return;
   const Json& item = downloaded_.at(index);
-  const QString big = m.webBase() + json::text(json::at(item, "pimg")) + "?" + m.releasedb;
+  // A path that would leave the web host gives no address: that load fails and counts as finished.
+  const QString pimg = m.webAddress(json::text(json::at(item, "pimg")));
+  const QString big = pimg.isEmpty() ? QString() : pimg + "?" + m.releasedb;
   const QString small = m.webBase() + "/image/itemmin/" + json::text(json::at(item, "id")) + ".jpg?" + m.releasedb;
   QPointer<Gogogo> alive(&m);
   for (const QString& url : {big, small}) {

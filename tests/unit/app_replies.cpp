@@ -105,17 +105,21 @@ class AppReplies : public QObject {
   // Every picture of the downloaded catalogue finishes before sign-in, even when
   // the store was given a catalogue while the download box was up.
   void catalogueDownload_data() {
+    QTest::addColumn<QByteArray>("second");  // the second item's picture path
     QTest::addColumn<QByteArray>("storedMeanwhile");  // empty: nothing stored
     QTest::addColumn<int>("bigdbSize");
-    QTest::newRow("nothing stored") << QByteArray() << 3;
-    QTest::newRow("stored meanwhile") << QByteArray(R"([{"id":1,"pimg":"/p/1.jpg"}])") << 1;
+    QTest::newRow("nothing stored") << QByteArray("/p/2.jpg") << QByteArray() << 3;
+    QTest::newRow("stored meanwhile") << QByteArray("/p/2.jpg") << QByteArray(R"([{"id":1,"pimg":"/p/1.jpg"}])") << 1;
+    // A path that would leave the web host gives no address; it still counts as finished.
+    QTest::newRow("a path off the web host") << QByteArray("@elsewhere.example/2.jpg") << QByteArray() << 3;
   }
   void catalogueDownload() {
-    QFETCH(QByteArray, storedMeanwhile); QFETCH(int, bigdbSize);
+    QFETCH(QByteArray, second); QFETCH(QByteArray, storedMeanwhile); QFETCH(int, bigdbSize);
     QTemporaryDir dir;
     auto m = makeClient(dir);
     Startup& s = m->startup();
-    s.getDbComplete(R"({"items":[{"id":1,"pimg":"/p/1.jpg"},{"id":2,"pimg":"/p/2.jpg"},{"id":3,"pimg":"/p/3.jpg"}]})");
+    s.getDbComplete(R"({"items":[{"id":1,"pimg":"/p/1.jpg"},{"id":2,"pimg":")" + second +
+                    R"("},{"id":3,"pimg":"/p/3.jpg"}]})");
     if (!storedMeanwhile.isEmpty()) m->store().set(s.storeKey(), storedMeanwhile);
     const qreal bar = m->ctl("splash.progress")->ownSize().width();
     s.doDbComplete();
