@@ -11,6 +11,7 @@
 #include "fight/Fight.h"
 #include "net/FightConnection.h"
 #include "platform/Picture.h"
+#include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "rules/FightRules.h"
 #include "ui/Perso.h"
@@ -231,11 +232,24 @@ class FightJourneys : public QObject {
     QVERIFY(f.client->fight().play().fromT.isEmpty());
 
     // Seat 1 attacks seat 2: the player answers, and the damage floats from side 1.
-    QVERIFY(s.arrange([](sandbox::FightRules& r) {
+    QString fireballName;
+    QVERIFY(s.arrange([&](sandbox::FightRules& r) {
       const sandbox::FightCard fireball = r.mint(1, 1);
       r.arrange(1).hand.push_back(fireball);
       r.useItem(1, fireball.name(), "P2");
+      fireballName = fireball.name();
     }));
+    // The spell never was on this board: it flies once, from the record the server sent.
+    int flights = 0;
+    QVERIFY(s.waitFor(
+        [&] {
+          flights = 0;
+          for (platform::DisplayObject* o : f.client->stage().topLayer()->children())
+            flights += o->name() == fireballName;
+          return flights > 0;
+        },
+        "seat2-spell-flies"));
+    QCOMPARE(flights, 1);
     QVERIFY(s.waitFor([&] { return f.client->shown("onfight.okbtn"); }, "seat2-answer"));
     QVERIFY(s.press("onfight.okbtn"));
     QVERIFY(s.waitCommand("passer"));
