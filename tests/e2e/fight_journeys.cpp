@@ -239,7 +239,7 @@ class FightJourneys : public QObject {
       r.useItem(1, fireball.name(), "P2");
       fireballName = fireball.name();
     }));
-    // The spell never was on this board: it flies once, from the record the server sent.
+    // The spell never was on this board: it flies under its own card name, from the record the server sent.
     int flights = 0;
     QVERIFY(s.waitFor(
         [&] {
