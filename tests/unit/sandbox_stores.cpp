@@ -127,7 +127,7 @@ class SandboxStoresTest : public QObject {
   void newPlayerGetsACharacterAndAStarterDeck() {
     World w;
     QVERIFY(w.open());
-    const qint64 id = w.players.create("DEVICE-1", "Alice", CharacterChoice{2, 3, 1});
+    const qint64 id = w.players.create("DEVICE-1", "Alice", CharacterChoice{2, 3, 1, {}});
     QVERIFY(id > 0);
     QCOMPARE(w.players.create("DEVICE-1", "Other"), id);  // an existing identity keeps its account
     const auto c = w.characters.find(id);
