@@ -1,5 +1,6 @@
 // The game API as a client sees it: tokens, reply keys, results and rewards,
 // and hostile requests, against a sandbox on ephemeral ports.
+#include "ApiRequest.h"
 #include "Sandbox.h"
 
 #include <QNetworkAccessManager>
@@ -14,11 +15,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-struct Reply {
-  int status = 0;
-  QByteArray body;
-  Json json;  // discarded when the body is not JSON
-};
+using Reply = ApiReply;
 
 }  // namespace
 
@@ -32,19 +29,8 @@ class SandboxApiTest : public QObject {
 
   Reply call(const QByteArray& method, const QString& path, const QString& token = {},
              const QByteArray& body = {}, QList<QPair<QByteArray, QByteArray>> headers = {}) {
-    QNetworkRequest request(QUrl(QString("http://127.0.0.1:%1%2").arg(server->apiPort()).arg(path)));
-    if (!token.isEmpty()) request.setRawHeader("Authorization", "Bearer " + token.toLatin1());
-    for (const auto& h : headers) request.setRawHeader(h.first, h.second);
-    if (method != "GET") request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    QNetworkReply* reply = net.sendCustomRequest(request, method, body);
-    QSignalSpy done(reply, &QNetworkReply::finished);
-    if (!reply->isFinished()) done.wait(20000);
-    Reply r;
-    r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    r.body = reply->readAll();
-    r.json = Json::parse(r.body.toStdString(), nullptr, false);
-    reply->deleteLater();
-    return r;
+    return sendApiRequest(net, method, QUrl(QString("http://127.0.0.1:%1%2").arg(server->apiPort()).arg(path)),
+                          token, body, headers);
   }
 
   QString token(const QString& identity) {

@@ -3,6 +3,7 @@
 // out-of-range values; odd methods and paths; no or bad tokens on every
 // protected call; raw bytes. The sandbox answers JSON, never shows another
 // player's data, and keeps serving.
+#include "ApiRequest.h"
 #include "Sandbox.h"
 
 #include <QNetworkAccessManager>
@@ -17,11 +18,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-struct Reply {
-  int status = 0;
-  QByteArray body;
-  Json json;  // discarded when the body is not JSON
-};
+using Reply = ApiReply;
 
 const QList<QByteArray>& hostileValues() {
   static const QList<QByteArray> values{
@@ -57,19 +54,11 @@ class SandboxApiHostile : public QObject {
 
   Reply call(const QByteArray& method, const QByteArray& path, const QString& token = {}, const QByteArray& body = {},
              const QByteArray& authorization = {}) {
-    QNetworkRequest request(QUrl::fromEncoded("http://127.0.0.1:" + QByteArray::number(server->apiPort()) + path));
-    if (!token.isEmpty()) request.setRawHeader("Authorization", "Bearer " + token.toLatin1());
-    if (!authorization.isEmpty()) request.setRawHeader("Authorization", authorization);
-    if (method != "GET") request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    QNetworkReply* reply = net.sendCustomRequest(request, method, body);
-    QSignalSpy done(reply, &QNetworkReply::finished);
-    if (!reply->isFinished()) done.wait(20000);
-    Reply r;
-    r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    r.body = reply->readAll();
-    r.json = Json::parse(r.body.toStdString(), nullptr, false);
-    reply->deleteLater();
-    return r;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    if (!authorization.isEmpty()) headers.append({"Authorization", authorization});
+    return sendApiRequest(net, method,
+                          QUrl::fromEncoded("http://127.0.0.1:" + QByteArray::number(server->apiPort()) + path), token,
+                          body, headers);
   }
 
   QString tokenFor(const QByteArray& identity) {
