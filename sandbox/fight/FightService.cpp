@@ -79,11 +79,22 @@ quint16 FightService::port() const { return d->server.serverPort(); }
 void FightService::close() { d->server.close(); }
 
 qint64 FightService::createGame(qint64 user1, qint64 user2) {
-  // A player sits in one running game at a time: a new game ends the older ones.
+  // A player sits in one running game at a time: a new game ends the older ones. Against
+  // another player the leaver gives up, so that player's next refresh ends the fight with a
+  // result; a game against the computer is just dropped.
   for (qint64 user : {user1, user2})
     while (auto old = d->store.runningGameOf(user)) {
+      auto it = d->games.find(old->idg);
+      const int leaver = old->user1 == user ? 1 : 2;
+      const bool againstPlayer = old->user1 != 0 && old->user2 != 0;
+      if (againstPlayer && it != d->games.end() && !it->second->rules().isOver()) {
+        // Its finished signal records the winner; the store is told directly only if it did not end.
+        it->second->arrange([leaver](FightRules& rules) { rules.giveUp(leaver); });
+        if (!it->second->rules().isOver()) d->store.finish(old->idg, 3 - leaver);
+        continue;
+      }
       d->store.finish(old->idg, 0);
-      d->games.erase(old->idg);
+      if (it != d->games.end()) d->games.erase(it);
     }
   const bool tutorial = user2 == 0 && user1 != 0 && d->store.gamesOf(user1) == 0;
   const quint32 gameSeed = d->seed * 2654435761u + quint32(d->store.gamesOf(user1)) * 40503u + quint32(user1);

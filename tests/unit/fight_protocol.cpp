@@ -95,6 +95,7 @@ class FightProtocolTest : public QObject {
   void hugeUnterminatedInputDropsTheConnection();
   void refreshReportsEachSeatsChangesOnce();
   void giveUpEndsTheGameForBothAndIsPaidOnce();
+  void leavingForANewGameGivesTheOldOneUp();
   void tutorialAgainstTheComputerIsWonByTwoDaggerBlows();
   void computerPlaysCardsTheClientHasNotSeen();
   void usedCardReachesEachSeatOnce_data();
@@ -338,6 +339,26 @@ void FightProtocolTest::giveUpEndsTheGameForBothAndIsPaidOnce() {
   QVERIFY(service->markPaid(idg, 1, &outcome));
   QCOMPARE(outcome, QString("win"));
   QVERIFY(!service->unpaidResultFor(1));
+}
+
+// A player who starts another game leaves the running one: the other player is told at the
+// next refresh and wins it; a game against the computer is only dropped.
+void FightProtocolTest::leavingForANewGameGivesTheOldOneUp() {
+  const qint64 idg = service->createGame(1, 2);
+  Peer* one = signIn(1);
+  QVERIFY(one);
+  QVERIFY(!one->next("refreshme", "refreshme|").contains("victory"));
+  const qint64 next = service->createGame(2, 0);
+  QVERIFY(next > idg);
+  QCOMPARE(one->next("refreshme", "refreshme|").value("victory", ""), std::string("P1"));
+  QCOMPARE(service->unpaidResultFor(1)->res, QString("win"));
+  QCOMPARE(service->unpaidResultFor(2)->res, QString("loose"));
+  QCOMPARE(service->pendingFor(2)->idg, next);
+
+  QVERIFY(service->createGame(2, 1) > next);
+  // The computer game left no result to pay.
+  QVERIFY(service->markPaid(idg, 2, nullptr));
+  QVERIFY(!service->unpaidResultFor(2));
 }
 
 void FightProtocolTest::tutorialAgainstTheComputerIsWonByTwoDaggerBlows() {
