@@ -169,7 +169,7 @@ class FightJourneys : public QObject {
 
     const qint64 rival = f.server->createAccount("rival-device", "Rival");
     s.idg = f.server->startPlayerGame(f.userId, rival);
-    f.server->clearRecords();
+    f.clearRecords();
     // As leaving the deck editor would.
     f.client->fight().checkExistGame();
     QVERIFY(s.throughPresentation());

@@ -72,7 +72,7 @@ class StartupJourneys : public QObject {
       return perso && perso->picture && perso->picture->loaded();
     }, 20000));
     f.stopClient();
-    f.server->clearRecords();
+    f.clearRecords();
 
     QVERIFY(f.startClient());
     const bool menu = f.waitForMenu();
@@ -99,7 +99,7 @@ class StartupJourneys : public QObject {
     QVERIFY(f.acceptDownloadAndWaitForMenu());
     const Json english = f.client->bigdb;
     f.stopClient();
-    f.server->clearRecords();
+    f.clearRecords();
     QVERIFY(f.startClient(QSize(1334, 750), "fr"));
     QVERIFY(f.waitForMenu());
     QVERIFY(!f.driver->topDialog());
@@ -121,7 +121,7 @@ class StartupJourneys : public QObject {
     const int fetched = f.client->startup().totdb;
     QVERIFY(fetched < 2 * f.client->startup().cntdb);
     f.stopClient();
-    f.server->clearRecords();
+    f.clearRecords();
     QVERIFY(f.startClient());
     QVERIFY(f.waitForMenu());
     QVERIFY(!f.driver->topDialog());
@@ -138,7 +138,7 @@ class StartupJourneys : public QObject {
     QVERIFY(f.acceptDownloadAndWaitForMenu());
     f.stopClient();
     f.server->setCatalogueRelease("2");
-    f.server->clearRecords();
+    f.clearRecords();
     QVERIFY(f.startClient());
     QVERIFY(f.driver->waitShown("dialog.b1", true, 20000));
     QCOMPARE(f.countRequests("api", "/V1/items/list/?full=1&lg=en&2"), 1);
@@ -164,7 +164,7 @@ class StartupJourneys : public QObject {
       }
     }
     // A second sign-in: exactly one Authorization, with the new token.
-    f.server->clearRecords();
+    f.clearRecords();
     f.client->resetmeall();
     QVERIFY(f.waitForMenu());
     QVERIFY(automation::Driver::waitUntil([&] { return f.countRequests("api", "/V1/persos/") > 0; }, 10000));

@@ -10,6 +10,8 @@
 #include "ui/DialogueBox.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTest>
 #include <QTest>
 
 E2EFixture::E2EFixture() {
@@ -98,6 +100,23 @@ void E2EFixture::failShot(const QString& name) const {
   if (dirPath.isEmpty()) dirPath = QDir::tempPath();
   QDir().mkpath(dirPath);
   client->stage().shot(dirPath + "/" + name + ".png");
+}
+
+void E2EFixture::clearRecords() {
+  if (!server) return;
+  QElapsedTimer quiet, total;
+  quiet.start();
+  total.start();
+  qsizetype seen = server->recordedRequests().size();
+  while (quiet.elapsed() < 300 && total.elapsed() < 10000) {
+    QTest::qWait(50);
+    const qsizetype now = server->recordedRequests().size();
+    if (now != seen) {
+      seen = now;
+      quiet.restart();
+    }
+  }
+  server->clearRecords();
 }
 
 int E2EFixture::countRequests(const QString& endpoint, const QString& pathPrefix) const {

@@ -33,6 +33,9 @@ class E2EFixture {
   void failShot(const QString& name) const;
 
   int countRequests(const QString& endpoint, const QString& pathPrefix) const;
+  // Forgets the sandbox's records once requests still in flight from a stopped
+  // client (its loaders outlive it) have arrived: none for 300 ms.
+  void clearRecords();
 
   QTemporaryDir dir;
   QString dataDir() const { return dir.path() + "/client"; }
