@@ -3,6 +3,7 @@
 //   mapping       vs copying the address text (the least any mapping must do);
 //   warm load     vs decoding the same file's bytes already in memory;
 //   store+read    vs serialising the same list to text alone.
+#include "CachedPictures.h"
 #include "QtBenchmarkMain.h"
 #include "cache/LocalCacheSettings.h"
 #include "cache/NetClassFactory.h"
@@ -13,11 +14,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QEventLoop>
 #include <QFile>
-#include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 
 namespace {
@@ -44,19 +42,7 @@ void BM_AddressMapping(benchmark::State& state) {
 }
 BENCHMARK(BM_AddressMapping);
 
-QByteArray cardJpeg() {
-  QImage img(300, 67, QImage::Format_RGB32);
-  img.fill(QColor(40, 50, 90));
-  QPainter p(&img);
-  p.setPen(Qt::white);
-  p.drawText(img.rect(), Qt::AlignCenter, "Fireball");
-  p.end();
-  QByteArray bytes;
-  QBuffer buf(&bytes);
-  buf.open(QIODevice::WriteOnly);
-  img.save(&buf, "JPEG");
-  return bytes;
-}
+QByteArray cardJpeg() { return benchdata::jpeg(QSize(300, 67), "Fireball"); }
 
 void BM_DecodeInMemory(benchmark::State& state) {
   const QByteArray bytes = cardJpeg();
