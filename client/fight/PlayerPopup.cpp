@@ -1,6 +1,5 @@
 #include "PlayerPopup.h"
 
-#include "Layers.h"
 #include "app/Gogogo.h"
 #include "character/MenuHeader.h"
 #include "platform/DisplayObject.h"
@@ -20,7 +19,6 @@ PlayerPopup::PlayerPopup(Gogogo& main) : m(main) {}
 
 void PlayerPopup::open() {
   if (platform::DisplayObject* pdisp = m.ctl("pdisp")) {
-    pdisp->setZValue(layers::kPlayerPopup);
     pdisp->setVisible(true);
     pdisp->bringToFront();
   }

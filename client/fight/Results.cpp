@@ -90,7 +90,6 @@ void Results::doEachRew() {
     // A card the device's catalogue lacks opens no popup, so no press could lead on to the next.
     if (!m.cards().findBigDb(json::at(last, "id"))) continue;
     m.pitemanim = 1;
-    if (platform::DisplayObject* pitem = m.ctl("pitem")) pitem->setZValue(layers::kRewardCard);
     m.cards().getItemById(json::at(last, "id"));
     return;
   }

@@ -33,7 +33,7 @@ class LayoutScreens : public QObject {
     using namespace fight::layers;
     const qreal reco = layout::findScreen("reco")->z;
     const qreal pitem = layout::findScreen("pitem")->z;
-    for (const double raised : {kVersus, kResultScreen, kPlayerPopup, kRewardCard, kFlyingCard, kStatPicture})
+    for (const double raised : {kVersus, kResultScreen, kFlyingCard, kStatPicture})
       QVERIFY(reco > raised);
     QVERIFY(reco < kRefusedBox);
     QVERIFY(pitem >= kResultScreen);
