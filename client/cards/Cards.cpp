@@ -188,10 +188,11 @@ void Cards::loadLargePicture(const QString& pimg) {
   pic->setScaleXY(0.83, 0.65);
   area->addChild(pic);
   conteneurImagePID = pic;
-  if (m.webAddress(pimg).isEmpty()) return;
+  const QString address = m.webAddress(pimg);
+  if (address.isEmpty()) return;
   QPointer<platform::Picture> target(pic);
   cache::NetClassFactory::createLoader()->load(
-      m.webAddress(pimg) + "?" + m.releasedb,
+      address + "?" + m.releasedb,
       [target](const QPixmap& pm) {
         if (target) target->setPixmap(pm);
       },
@@ -221,20 +222,22 @@ void Cards::turn(qreal fromScaleX, qreal toScaleX) {
                                    platform::Ease::QuadOut);
 }
 
+void Cards::stopTurn() {
+  platform::Timers::clear(cardAnimTimer_);
+  cardAnimTimer_ = 0;
+  if (turnTween_) turnTween_->stop();
+}
+
 void Cards::pitemdo(const Json& item) {
   platform::Screen* pitem = m.screen("pitem");
   // A reply without a record (an unknown card) leaves the screen as it was.
   if (!pitem || !item.is_object()) return;
-  platform::Timers::clear(cardAnimTimer_);
-  cardAnimTimer_ = 0;
-  if (turnTween_) turnTween_->stop();
+  stopTurn();
   // 1. a press anywhere closes it
   stopPitemPress();
   pitemPress_ = pitem->addPressHandler([this](platform::PointerEvent&) {
     // Closed while the back still turns: neither the turn nor the face may bring it back.
-    platform::Timers::clear(cardAnimTimer_);
-    cardAnimTimer_ = 0;
-    if (turnTween_) turnTween_->stop();
+    stopTurn();
     m.fight().rewClean();
   });
   // 2.

@@ -97,6 +97,8 @@ class Cards {
   mutable std::size_t indexedSize_ = static_cast<std::size_t>(-1);
   mutable QString indexedEnds_;
   int pitemPress_ = 0;
+  // Stops the reward turn: its pending face timer and its tween.
+  void stopTurn();
   int cardAnimTimer_ = 0;
   QPointer<QVariantAnimation> turnTween_;
 };
