@@ -1,5 +1,7 @@
 #pragma once
 // Runs the games: the TCP fight server, the game records and the results.
+#include "rules/PlayerProfile.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -13,28 +15,12 @@ namespace sandbox {
 
 class FightRules;
 
-struct DeckCard {
-  qint64 dbid = 0;    // copy id; card name "I" + dbid, unique within a game
-  int itemId = 0;     // catalogue id
-};
-
-struct PlayerProfile {
-  qint64 userId = 0;
-  QString name, pimg;          // pimg: path on the web host, e.g. "/image/portrait/3.jpg"
-  int level = 1;
-  QString race, align, sex;    // display texts
-  QString lang = "en";         // language of the card details the fight server sends this player
-  int str = 10, intel = 10, dex = 10, wis = 10, action = 3, con = 10;
-  std::vector<DeckCard> deck;  // the cards taken into the fight
-};
-
 class FightService : public QObject {
   Q_OBJECT
  public:
   using ProfileSource = std::function<std::optional<PlayerProfile>(qint64 userId)>;
   // connectionName: an open QSqlDatabase connection; the service creates its own tables.
-  FightService(const QString& connectionName, ProfileSource profiles, quint32 seed,
-               QObject* parent = nullptr);
+  FightService(const QString& connectionName, ProfileSource profiles, quint32 seed, QObject* parent = nullptr);
   ~FightService() override;
 
   bool listen(const QHostAddress& address, quint16 port);  // port 0: any free port
@@ -44,11 +30,18 @@ class FightService : public QObject {
   // Starts a game with user1 in seat 1; user2 0 means the computer. Returns the game id.
   qint64 createGame(qint64 user1, qint64 user2);
 
-  struct Pending { qint64 idg = 0; int seat = 1; QString pwd; };
+  struct Pending {
+    qint64 idg = 0;
+    int seat = 1;
+    QString pwd;
+  };
   // The user's running game, with a fresh one-game password (earlier ones stop working).
   std::optional<Pending> pendingFor(qint64 userId);
 
-  struct Result { qint64 idg = 0; QString res; };  // res "win" or "loose"
+  struct Result {
+    qint64 idg = 0;
+    QString res;
+  };  // res "win" or "loose"
   // The user's oldest finished game whose result was not yet paid.
   std::optional<Result> unpaidResultFor(qint64 userId);
   // Marks the user's result of game idg paid; false when unknown, not finished or paid already.

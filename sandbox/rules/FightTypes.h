@@ -1,6 +1,6 @@
 #pragma once
 // Plain data of a running fight: cards, seats, animations, pending transactions.
-#include "fight/FightService.h"
+#include "rules/PlayerProfile.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,7 +43,7 @@ struct FightAnim {
 struct FightTransaction {
   int attacker = 1;
   FightCard card;
-  QString target;        // a seat or a card name
+  QString target;  // a seat or a card name
   bool endTurnAfter = false;
 };
 
@@ -70,8 +70,8 @@ using PlayableSet = std::vector<std::pair<QString, QStringList>>;
 
 // Counters that grow whenever the matching state changes.
 struct FightVersions {
-  quint64 any = 0;     // anything a refresh should report
-  quint64 op = 0;      // players' counters
+  quint64 any = 0;  // anything a refresh should report
+  quint64 op = 0;   // players' counters
   quint64 hand[3] = {0, 0, 0};
   quint64 play[3] = {0, 0, 0};
 };
