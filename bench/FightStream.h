@@ -65,8 +65,7 @@ inline QList<QByteArray> playStream(int minLines, quint32 firstSeed = 1) {
       });
       const QByteArray refresh = ask(*game, "refreshme");
       lines << refresh;
-      const auto head =
-          nlohmann::ordered_json::parse(refresh.left(refresh.indexOf('|')).toStdString(), nullptr, false);
+      const auto head = nlohmann::ordered_json::parse(refresh.left(refresh.indexOf('|')).toStdString(), nullptr, false);
       for (const char* flag : {"OP", "myready", "myinused", "yourinused"}) {
         if (!head.is_object() || head.value(flag, 0) != 1) continue;
         lines << ask(*game, flag);

@@ -68,7 +68,13 @@ void BM_WarmPictureLoad(benchmark::State& state) {
     bool done = false;
     QEventLoop loop;
     auto loader = cache::NetClassFactory::createLoader();
-    loader->load(kUrl, [&](const QPixmap& pm) { done = !pm.isNull(); loop.quit(); }, [&] { loop.quit(); });
+    loader->load(
+        kUrl,
+        [&](const QPixmap& pm) {
+          done = !pm.isNull();
+          loop.quit();
+        },
+        [&] { loop.quit(); });
     if (!done) loop.exec();
     if (!done) state.SkipWithError("warm load failed");
   }
@@ -90,7 +96,8 @@ Json catalogue(int n) {
     it["lstCarac"] = {{"items", Json::array({{{"name", "fire"}}})}};
     it["lstType"] = {{"items", Json::array({{{"name", "spell"}}})}};
     it["lstEquipCondition"] = {{"items", Json::array()}};
-    it["lstItemEffect"] = {{"items", Json::array({{{"name", "burn"}, {"lstEffectCondition", {{"items", Json::array()}}}}})}};
+    it["lstItemEffect"] = {
+        {"items", Json::array({{{"name", "burn"}, {"lstEffectCondition", {{"items", Json::array()}}}}})}};
     items.push_back(it);
   }
   return items;

@@ -73,7 +73,10 @@ Setup& setup() {
 
 void BM_BuildFromScratch(benchmark::State& state) {
   Setup& s = setup();
-  if (!s.ok || !s.list) { state.SkipWithError("no list or no cached pictures"); return; }
+  if (!s.ok || !s.list) {
+    state.SkipWithError("no list or no cached pictures");
+    return;
+  }
   const Json a = replyA();
   for (auto _ : state) {
     state.PauseTiming();
@@ -89,7 +92,10 @@ BENCHMARK(BM_BuildFromScratch)->Unit(benchmark::kMillisecond);
 
 void BM_MergeFewChanged(benchmark::State& state) {
   Setup& s = setup();
-  if (!s.ok || !s.list) { state.SkipWithError("no list or no cached pictures"); return; }
+  if (!s.ok || !s.list) {
+    state.SkipWithError("no list or no cached pictures");
+    return;
+  }
   const Json replies[2] = {replyB(), replyA()};
   s.list->clear();
   s.list->loadFromJS(replies[1]);

@@ -43,8 +43,7 @@ Snapshot midFightRefresh() {
     const sandbox::FightRules& r = game->rules();
     const int hand = int(r.seat(1).hand.size()), mine = int(r.seat(1).inPlay.size()),
               yours = int(r.seat(2).inPlay.size());
-    if (!r.pending() && hand >= 3 && mine >= 4 && yours >= 3)
-      return {benchdata::fullRefresh(*game), hand, mine, yours};
+    if (!r.pending() && hand >= 3 && mine >= 4 && yours >= 3) return {benchdata::fullRefresh(*game), hand, mine, yours};
     game->arrange([&](sandbox::FightRules& rules) {
       if (!one.act(rules) && !two.act(rules)) rules.advance(1000);
     });
@@ -104,14 +103,20 @@ BENCHMARK(BM_EmptyStageRender)->Unit(benchmark::kMillisecond);
 
 void BM_BoardRenderOnly(benchmark::State& state) {
   Setup& s = setup();
-  if (!s.ok || !s.boardShown()) { state.SkipWithError("the board is not up"); return; }
+  if (!s.ok || !s.boardShown()) {
+    state.SkipWithError("the board is not up");
+    return;
+  }
   for (auto _ : state) benchmark::DoNotOptimize(s.f.main->stage().grab());
 }
 BENCHMARK(BM_BoardRenderOnly)->Unit(benchmark::kMillisecond);
 
 void BM_SameRefreshNoChange(benchmark::State& state) {
   Setup& s = setup();
-  if (!s.ok) { state.SkipWithError("no mid-fight refresh"); return; }
+  if (!s.ok) {
+    state.SkipWithError("no mid-fight refresh");
+    return;
+  }
   for (auto _ : state) {
     s.answer();
     benchmark::DoNotOptimize(s.f.main->stage().grab());
@@ -122,7 +127,10 @@ BENCHMARK(BM_SameRefreshNoChange)->Unit(benchmark::kMillisecond);
 
 void BM_FullRefreshRedraw(benchmark::State& state) {
   Setup& s = setup();
-  if (!s.ok) { state.SkipWithError("no mid-fight refresh"); return; }
+  if (!s.ok) {
+    state.SkipWithError("no mid-fight refresh");
+    return;
+  }
   for (auto _ : state) {
     s.fullRefresh();
     benchmark::DoNotOptimize(s.f.main->stage().grab());

@@ -17,8 +17,11 @@ namespace {
 Json bigCatalogue(int n) {
   Json items = Json::array();
   for (int i = 1; i <= n; ++i)
-    items.push_back({{"id", i}, {"pimg", "/image/item/" + std::to_string(1 + i % 40) + ".jpg"},
-                     {"name", "Item " + std::to_string(i)}, {"level", 1 + i % 4}, {"type", "spell"}});
+    items.push_back({{"id", i},
+                     {"pimg", "/image/item/" + std::to_string(1 + i % 40) + ".jpg"},
+                     {"name", "Item " + std::to_string(i)},
+                     {"level", 1 + i % 4},
+                     {"type", "spell"}});
   return items;
 }
 
@@ -34,7 +37,10 @@ BENCHMARK(BM_EmptyWindow)->Unit(benchmark::kMillisecond);
 
 void BM_WarmStartToMenu(benchmark::State& state) {
   E2EFixture f;
-  if (!f.startServer()) { state.SkipWithError("sandbox did not start"); return; }
+  if (!f.startServer()) {
+    state.SkipWithError("sandbox did not start");
+    return;
+  }
   f.knownDevice();
   {
     platform::KeyValueStore store(f.dataDir(), "qmk");
@@ -43,7 +49,10 @@ void BM_WarmStartToMenu(benchmark::State& state) {
   }
   // One start fills the device cache.
   f.startClient();
-  if (!f.waitForMenu()) { state.SkipWithError("no menu"); return; }
+  if (!f.waitForMenu()) {
+    state.SkipWithError("no menu");
+    return;
+  }
   f.stopClient();
   for (auto _ : state) {
     f.startClient();

@@ -76,8 +76,10 @@ int main(int argc, char** argv) {
   if (cli.isSet("script")) {
     auto* runner = new automation::ScriptRunner(main, [&](int status, const QString& message) {
       if (!message.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(message));
-      if (status >= 0) QCoreApplication::exit(status);
-      else if (settings.headless) QCoreApplication::exit(0);
+      if (status >= 0)
+        QCoreApplication::exit(status);
+      else if (settings.headless)
+        QCoreApplication::exit(0);
     });
     QString why;
     if (!runner->load(cli.value("script"), &why)) {

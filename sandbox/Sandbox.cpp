@@ -98,13 +98,11 @@ void Sandbox::Impl::keep(RecordedRequest r) {
 }
 
 Sandbox::Sandbox(const Options& options, QObject* parent) : QObject(parent), d(std::make_unique<Impl>(options)) {
-  d->databaseOpen = d->database.open(&d->error) && d->worldMap.createTables() &&
-                     d->matches.createTables() &&
-                     d->market.createTables();
+  d->databaseOpen = d->database.open(&d->error) && d->worldMap.createTables() && d->matches.createTables() &&
+                    d->market.createTables();
   if (!d->databaseOpen) return;
   d->fight = std::make_unique<FightService>(
-      d->database.connectionName(), [impl = d.get()](qint64 userId) { return impl->profile(userId); },
-      options.seed);
+      d->database.connectionName(), [impl = d.get()](qint64 userId) { return impl->profile(userId); }, options.seed);
   d->context = std::make_unique<ApiContext>(
       ApiContext{d->accounts, d->characters, d->library, d->worldMap, d->matches, d->market, *d->fight, d->random});
   d->context->fightHost = options.listenAddress;
@@ -119,12 +117,12 @@ bool Sandbox::start() {
   stop();
   const QHostAddress address(d->options.listenAddress);
   Impl* impl = d.get();
-  d->apiEndpoint = std::make_unique<HttpEndpoint>(
-      [impl](const QHttpServerRequest& r) { return impl->api->handle(r); },
-      [impl](const QHttpServerRequest& r) { impl->keep(impl->record("api", r)); });
-  d->webEndpoint = std::make_unique<HttpEndpoint>(
-      [impl](const QHttpServerRequest& r) { return impl->web->handle(r); },
-      [impl](const QHttpServerRequest& r) { impl->keep(impl->record("web", r)); });
+  d->apiEndpoint =
+      std::make_unique<HttpEndpoint>([impl](const QHttpServerRequest& r) { return impl->api->handle(r); },
+                                     [impl](const QHttpServerRequest& r) { impl->keep(impl->record("api", r)); });
+  d->webEndpoint =
+      std::make_unique<HttpEndpoint>([impl](const QHttpServerRequest& r) { return impl->web->handle(r); },
+                                     [impl](const QHttpServerRequest& r) { impl->keep(impl->record("web", r)); });
   d->apiPort = d->apiEndpoint->listen(address, d->options.apiPort);
   if (!d->apiPort) {
     d->error = QString("cannot listen for the game API on port %1").arg(d->options.apiPort);

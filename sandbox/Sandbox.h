@@ -15,19 +15,19 @@ namespace sandbox {
 class FightRules;
 
 struct Options {
-  quint16 apiPort = 8081;     // 0: pick a free port (tests)
+  quint16 apiPort = 8081;  // 0: pick a free port (tests)
   quint16 webPort = 8080;
   quint16 fightPort = 8082;
-  QString databaseFile;       // empty: an in-memory database
+  QString databaseFile;  // empty: an in-memory database
   quint32 seed = 1;
   QString listenAddress = "127.0.0.1";
 };
 
 // One request as the sandbox received it.
 struct RecordedRequest {
-  QString endpoint;   // "api", "web"
-  QString method;     // GET, POST, PUT, DELETE
-  QString path;       // path and query as sent, e.g. "/V1/users/?id=me"
+  QString endpoint;                              // "api", "web"
+  QString method;                                // GET, POST, PUT, DELETE
+  QString path;                                  // path and query as sent, e.g. "/V1/users/?id=me"
   QList<QPair<QByteArray, QByteArray>> headers;  // in the order received
   QByteArray body;
 };
@@ -38,8 +38,8 @@ class Sandbox : public QObject {
   explicit Sandbox(const Options& options, QObject* parent = nullptr);
   ~Sandbox() override;
 
-  bool start();          // listens on all three ports; false with errorText() when it cannot
-  void stop();           // closes the three listeners (connections drop)
+  bool start();  // listens on all three ports; false with errorText() when it cannot
+  void stop();   // closes the three listeners (connections drop)
   QString errorText() const;
   quint16 apiPort() const;
   quint16 webPort() const;
@@ -63,8 +63,8 @@ class Sandbox : public QObject {
 
   // Test knobs.
   void setCatalogueRelease(const QString& releasedb);  // the welcome reply's releasedb
-  void setServerRelease(const QString& release);        // the welcome reply's release
-  void setVersusComputerDelay(int seconds);              // alone in the versus queue this long: a computer
+  void setServerRelease(const QString& release);       // the welcome reply's release
+  void setVersusComputerDelay(int seconds);            // alone in the versus queue this long: a computer
   // Changes a running game by hand, or moves for a seat nobody plays; false when idg is not running.
   bool arrangeFight(qint64 idg, const std::function<void(FightRules&)>& change);
   // The next win pays exactly these cards, gold and experience.

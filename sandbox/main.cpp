@@ -103,8 +103,7 @@ int main(int argc, char* argv[]) {
     const QString identity = parser.value("computer-game");
     qint64 userId = created.value(identity, 0);
     if (userId <= 0) userId = sandbox.createAccount(identity, identity.left(12));
-    if (userId > 0)
-      out << "computer game " << sandbox.startComputerGame(userId) << " for user " << userId << "\n";
+    if (userId > 0) out << "computer game " << sandbox.startComputerGame(userId) << " for user " << userId << "\n";
   }
 
   out << "api port " << sandbox.apiPort() << "\n"

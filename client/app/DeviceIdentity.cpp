@@ -73,6 +73,8 @@ void DeviceIdentity::sendNotifData(const QString& userId) {
 
 void DeviceIdentity::addUUID() {
   const QString line = "V" + m.version + " " + m.myLang + " " + QString::number(m.oknot);
-  if (!infoLine_) infoLine_ = m.textMessage(line, 22, 130, 100, 500, 30, m.screen("menub"), 0xFFFFFF);
-  else infoLine_->setText(line);
+  if (!infoLine_)
+    infoLine_ = m.textMessage(line, 22, 130, 100, 500, 30, m.screen("menub"), 0xFFFFFF);
+  else
+    infoLine_->setText(line);
 }

@@ -7,7 +7,9 @@
 #include <QString>
 
 class Gogogo;
-namespace platform { class TextField; }
+namespace platform {
+class TextField;
+}
 
 class DeviceIdentity {
  public:

@@ -55,7 +55,7 @@ Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push, Q
   // 1. language and text table
   myLang = Trad::languageFor(platform::Device::language());
   Trad::setLangage(myLang);
-  // 5 (needed by the screen builder's iPad offsets). 
+  // 5 (needed by the screen builder's iPad offsets).
   myOS = DeviceIdentity::getOS(platform::Device::resolution(), platform::Device::runtimeVersionText());
   for (const layout::ScreenDesign& d : layout::screens()) {
     platform::Screen* sc = platform::ScreenBuilder::build(d, iPad(), [](int row) { return Trad::t.value(row); });
@@ -227,7 +227,8 @@ void Gogogo::placeDesignMembers() {
 
 void Gogogo::wireMenu() {
   // Menu buttons act on press. Screens that come later attach their own work here.
-  const QStringList buttons{"worldbtn", "deckbtn", "marketbtn", "photobtn", "btnforum", "btnversus", "btnfriends", "btnguilds"};
+  const QStringList buttons{"worldbtn", "deckbtn",   "marketbtn",  "photobtn",
+                            "btnforum", "btnversus", "btnfriends", "btnguilds"};
   for (const QString& b : buttons) {
     DisplayObject* btn = ctl("menub." + b);
     if (!btn) continue;

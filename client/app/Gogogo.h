@@ -23,12 +23,26 @@ class FireEffect;
 class KeyValueStore;
 class PushService;
 struct PointerEvent;
+}  // namespace platform
+namespace net {
+class ApiClient;
+class FightConnection;
+}  // namespace net
+namespace ui {
+class DialogueBox;
+class OptionBox;
+class Perso;
+class LabeledCircle;
+}  // namespace ui
+namespace character {
+class MenuHeader;
 }
-namespace net { class ApiClient; class FightConnection; }
-namespace ui { class DialogueBox; class OptionBox; class Perso; class LabeledCircle; }
-namespace character { class MenuHeader; }
-namespace fight { class Fight; }
-namespace cards { class Cards; }
+namespace fight {
+class Fight;
+}
+namespace cards {
+class Cards;
+}
 
 class Startup;
 class Recovery;
@@ -46,7 +60,10 @@ class Gogogo : public QObject {
   platform::Screen* screen(const QString& name) const;
   // "menub.worldbtn": a named control of a screen; "mygear", "welcome": members of the main object.
   platform::DisplayObject* ctl(const QString& path) const;
-  template <class T> T* ctlAs(const QString& path) const { return dynamic_cast<T*>(ctl(path)); }
+  template <class T>
+  T* ctlAs(const QString& path) const {
+    return dynamic_cast<T*>(ctl(path));
+  }
   void setText(const QString& path, const QString& text);
   QString text(const QString& path) const;
   void show(const QString& screenName, bool visible = true);
@@ -71,7 +88,7 @@ class Gogogo : public QObject {
   int oncreate = 0;
   QString myLang = "en";
   QString bearer;
-  Json userid;           // as the server sent it (number or text)
+  Json userid;  // as the server sent it (number or text)
   Json balance;
   Json tutodone;
   QString releasedb;
@@ -95,8 +112,7 @@ class Gogogo : public QObject {
   Json allOP = Json::object();
   Json animlist = Json::array();
   // repeating timers; 0 when not running
-  int my_timedProcess = 0, my_timedRProcess = 0, my_timedCProcess = 0, my_timedAskFight = 0,
-      my_timedAskFightToMe = 0;
+  int my_timedProcess = 0, my_timedRProcess = 0, my_timedCProcess = 0, my_timedAskFight = 0, my_timedAskFightToMe = 0;
   // dialog slots
   QPointer<ui::DialogueBox> bd, bd2;
   QPointer<ui::OptionBox> ob;

@@ -1,14 +1,16 @@
 #include "ScreenLayout.h"
 
-ScreenLayout::ScreenLayout(int stageWidth, int stageHeight, bool iPad)
-    : W_(stageWidth), H_(stageHeight), iPad_(iPad) {}
+ScreenLayout::ScreenLayout(int stageWidth, int stageHeight, bool iPad) : W_(stageWidth), H_(stageHeight), iPad_(iPad) {}
 
 ScreenPlacement ScreenLayout::place(const QString& name, const QSizeF& designed) {
   ScreenPlacement p;
   // Scale before centring.
-  if (iPad_ && name == "chra") p.scale = 0.9;
-  else if (iPad_ && (name == "chal" || name == "friends")) p.scale = 0.8;
-  else if (wide() && name == "onfight") p.scale = 1.02;
+  if (iPad_ && name == "chra")
+    p.scale = 0.9;
+  else if (iPad_ && (name == "chal" || name == "friends"))
+    p.scale = 0.8;
+  else if (wide() && name == "onfight")
+    p.scale = 1.02;
 
   const qreal dx = designed.width() * p.scale - W_;
   const qreal dy = designed.height() * p.scale - H_;
@@ -16,32 +18,47 @@ ScreenPlacement ScreenLayout::place(const QString& name, const QSizeF& designed)
   p.y = -dy / 2;
 
   if (name == "onfight") {
-    if (wide()) p.y += 90;
-    else if (iPad_) { p.scale = 0.77; p.x += 170; }
+    if (wide())
+      p.y += 90;
+    else if (iPad_) {
+      p.scale = 0.77;
+      p.x += 170;
+    }
   } else if (name == "bag") {
     if (wide()) {
-      p.scale = 1.01; p.x = -dx / 3; p.y -= 30;
+      p.scale = 1.01;
+      p.x = -dx / 3;
+      p.y -= 30;
       pages_.bagXnext = int(-W_ / 2.0 + p.x + 20);
       pages_.bagXback = int(p.x);
     } else if (iPad_) {
-      p.scale = 0.825; p.x = -dx / 10; p.y += 30;
+      p.scale = 0.825;
+      p.x = -dx / 10;
+      p.y += 30;
       pages_.bagXnext = int(-W_ / 2.4 - p.x);
       pages_.bagXback = int(p.x);
     }
   } else if (name == "market") {
     if (wide()) {
-      p.scale = 1; p.x = 0; p.y -= 180;
+      p.scale = 1;
+      p.x = 0;
+      p.y -= 180;
       pages_.bagXMnext = -W_;
       pages_.bagXMback = 0;
     } else if (iPad_) {
-      p.scale = 0.8; p.x = 200; p.y += 100;
+      p.scale = 0.8;
+      p.x = 200;
+      p.y += 100;
       pages_.bagXMnext = int(-W_ / 2.0 - 170);
       pages_.bagXMback = 200;
     }
   } else if (name == "pdisp" && iPad_) {
-    p.scale = 0.75; p.x = 170; p.y = 10;
+    p.scale = 0.75;
+    p.x = 170;
+    p.y = 10;
   } else if (name == "guilds" && iPad_) {
-    p.scale = 0.8; p.x = 120;
+    p.scale = 0.8;
+    p.x = 120;
   }
   return p;
 }

@@ -5,10 +5,10 @@
 #include <QString>
 
 struct Settings {
-  QString apipath = CARD_API_BASE;            // API base, e.g. http://127.0.0.1:8081/V1
+  QString apipath = CARD_API_BASE;  // API base, e.g. http://127.0.0.1:8081/V1
   QString apiHostHeader = CARD_API_HOST_HEADER;
-  QString myhost = CARD_WEB_HOST;             // web host, "host:port"
-  QString sockethost = CARD_FIGHT_HOST;       // default fight host
+  QString myhost = CARD_WEB_HOST;        // web host, "host:port"
+  QString sockethost = CARD_FIGHT_HOST;  // default fight host
   QString storeIos = CARD_STORE_IOS;
   QString storeAndroid = CARD_STORE_ANDROID;
   QString forum = CARD_FORUM;

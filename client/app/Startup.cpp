@@ -46,8 +46,14 @@ void Startup::getSession() {
   req.url = QUrl(m.webBase() + "/welcome/getinfos?s=null");
   // The request is not owned by the client: it may answer after the client is gone (tests).
   QPointer<Gogogo> alive(&m);
-  platform::Http::send(req, [this, alive](const platform::HttpReply& r) { if (alive) onGetSessionComplete(r.body); },
-                       [this, alive](const QString&) { if (alive) m.onError("getSession"); });
+  platform::Http::send(
+      req,
+      [this, alive](const platform::HttpReply& r) {
+        if (alive) onGetSessionComplete(r.body);
+      },
+      [this, alive](const QString&) {
+        if (alive) m.onError("getSession");
+      });
 }
 
 void Startup::onGetSessionComplete(const QByteArray& body) {
@@ -57,7 +63,8 @@ void Startup::onGetSessionComplete(const QByteArray& body) {
 }
 
 void Startup::getWelcome() {
-  m.ApiCall("/welcome/", "GET", nullptr, [this](const QByteArray& b) { onGetWelcomeComplete(b); }, "getWelcome");
+  m.ApiCall(
+      "/welcome/", "GET", nullptr, [this](const QByteArray& b) { onGetWelcomeComplete(b); }, "getWelcome");
 }
 
 void Startup::onGetWelcomeComplete(const QByteArray& body) {
@@ -69,9 +76,9 @@ void Startup::onGetWelcomeComplete(const QByteArray& body) {
   if (!reply || !reply->is_object() || !json::has(*reply, "release")) return unreadable();
   // An outdated client is told so even when the rest of the welcome is missing.
   if (releaseNumber(json::text(json::at(*reply, "release"))) > releaseNumber(m.release)) {
-    auto* box = new ui::DialogueBox(Trad::t.value(5), Trad::t.value(0),
-                                    [this](platform::PointerEvent&) { openStore(); }, QString(), nullptr,
-                                    false, nullptr, m.stage().root());
+    auto* box = new ui::DialogueBox(
+        Trad::t.value(5), Trad::t.value(0), [this](platform::PointerEvent&) { openStore(); }, QString(), nullptr, false,
+        nullptr, m.stage().root());
     box->setPos((m.myStageWidth - box->width()) / 2, (m.myStageHeight - box->height()) / 2);
     box->setZValue(600);
     m.bd = box;
@@ -83,17 +90,18 @@ void Startup::onGetWelcomeComplete(const QByteArray& body) {
 }
 
 void Startup::getDb() {
-  m.ApiCall("/items/list/?full=1&lg=" + m.myLang + "&" + m.releasedb, "GET", nullptr,
-            [this](const QByteArray& b) { getDbComplete(b); }, "getDb", 1);
+  m.ApiCall(
+      "/items/list/?full=1&lg=" + m.myLang + "&" + m.releasedb, "GET", nullptr,
+      [this](const QByteArray& b) { getDbComplete(b); }, "getDb", 1);
 }
 
 void Startup::getDbComplete(const QByteArray& body) {
   pendingDb_ = body;
   if (!m.store().has(storeKey())) {
     platform::DisplayObject* splash = m.screen("splash");
-    auto* box = new ui::DialogueBox(Trad::t.value(6), Trad::t.value(0),
-                                    [this](platform::PointerEvent&) { doDbComplete(); }, QString(), nullptr,
-                                    false, nullptr, splash);
+    auto* box = new ui::DialogueBox(
+        Trad::t.value(6), Trad::t.value(0), [this](platform::PointerEvent&) { doDbComplete(); }, QString(), nullptr,
+        false, nullptr, splash);
     // Near the middle: the splash's origin is its centre.
     box->setPos(splash->width() / 20 - box->width() / 2, splash->height() / 20 - box->height() / 2);
     m.bd = box;
@@ -145,8 +153,14 @@ void Startup::preCacheUrl(int index) {
   QPointer<Gogogo> alive(&m);
   for (const QString& url : {big, small}) {
     auto loader = cache::NetClassFactory::createLoader();
-    loader->load(url, [this, alive](const QPixmap&) { if (alive) preCacheUrlComplete(); },
-                 [this, alive] { if (alive) preCacheUrlComplete(); });
+    loader->load(
+        url,
+        [this, alive](const QPixmap&) {
+          if (alive) preCacheUrlComplete();
+        },
+        [this, alive] {
+          if (alive) preCacheUrlComplete();
+        });
   }
 }
 
@@ -178,8 +192,8 @@ void Startup::onLoginComplete() {
 }
 
 void Startup::getBearer() {
-  m.ApiCall("/gettoken/" + m.UUID, "GET", nullptr, [this](const QByteArray& b) { onGetBearerComplete(b); },
-            "getBearer");
+  m.ApiCall(
+      "/gettoken/" + m.UUID, "GET", nullptr, [this](const QByteArray& b) { onGetBearerComplete(b); }, "getBearer");
 }
 
 void Startup::onGetBearerComplete(const QByteArray& body) {
@@ -192,7 +206,8 @@ void Startup::onGetBearerComplete(const QByteArray& body) {
   }
   m.bearer = json::text(bearer);
   m.api().setBearer(m.bearer);
-  m.ApiCall("/users/?id=me", "GET", nullptr, [this](const QByteArray& b) { enterLogs(b); }, "getUser");
+  m.ApiCall(
+      "/users/?id=me", "GET", nullptr, [this](const QByteArray& b) { enterLogs(b); }, "getUser");
 }
 
 void Startup::enterLogs(const QByteArray& body) {
@@ -224,7 +239,10 @@ void Startup::showFire() {
   if (!fire) return;
   m.stage().topLayer()->addChild(fire);
   fire->setVisible(true);
-  if (!fireTick_) fireTick_ = platform::FrameTicker::add([fire] { if (fire) fire->advanceFlames(); });
+  if (!fireTick_)
+    fireTick_ = platform::FrameTicker::add([fire] {
+      if (fire) fire->advanceFlames();
+    });
   platform::Timers::clear(fireStop_);
   platform::Timers::clear(fireRemove_);
   fireStop_ = platform::Timers::setTimeout(900, [this] {
@@ -262,12 +280,13 @@ void Startup::stopWithRetry(const QString& en, const QString& fr, void (Startup:
   qCDebug(lcStart) << "start-up stopped:" << en;
   platform::DisplayObject* parent = m.stage().root();
   if (m.bd) m.bd->closeMe();
-  auto* box = new ui::DialogueBox(m.myLang == "fr" ? fr : en, m.myLang == "fr" ? "Réessayer" : "Retry",
-                                  [this, retry](platform::PointerEvent&) {
-                                    if (m.bd) m.bd->closeMe();
-                                    (this->*retry)();
-                                  },
-                                  QString(), nullptr, false, nullptr, parent);
+  auto* box = new ui::DialogueBox(
+      m.myLang == "fr" ? fr : en, m.myLang == "fr" ? "Réessayer" : "Retry",
+      [this, retry](platform::PointerEvent&) {
+        if (m.bd) m.bd->closeMe();
+        (this->*retry)();
+      },
+      QString(), nullptr, false, nullptr, parent);
   box->setPos((m.myStageWidth - box->width()) / 2, (m.myStageHeight - box->height()) / 2);
   box->setZValue(600);
   m.bd = box;

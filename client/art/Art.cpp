@@ -60,8 +60,7 @@ QPixmap render(const QString& name, const QSizeF& size) {
 
 QString copperFamily() {
   static const QString family = [] {
-    const int id =
-        QFontDatabase::addApplicationFont("/usr/share/fonts/opentype/ebgaramond/EBGaramond12-Regular.otf");
+    const int id = QFontDatabase::addApplicationFont("/usr/share/fonts/opentype/ebgaramond/EBGaramond12-Regular.otf");
     if (id >= 0) {
       QFontDatabase::addApplicationFont("/usr/share/fonts/opentype/ebgaramond/EBGaramond12-Bold.otf");
       const QStringList fams = QFontDatabase::applicationFontFamilies(id);
@@ -91,8 +90,8 @@ QPixmap picture(const QString& name, QSizeF size) {
   if (size.isEmpty()) size = naturalSize(name);
   // Card overlays and gears are asked for again and again: keep what was drawn.
   static QHash<QString, QPixmap> cache;
-  const QString key = name + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') +
-                      QString::number(size.height());
+  const QString key =
+      name + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
   auto it = cache.constFind(key);
   if (it != cache.constEnd()) return *it;
   QPixmap pm = render(name, size);

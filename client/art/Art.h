@@ -11,10 +11,10 @@ class QPainter;
 namespace art {
 
 // Palette (DESIGN.md "Look").
-inline const QColor kInk{0x14, 0x1c, 0x33};       // background ink blue
+inline const QColor kInk{0x14, 0x1c, 0x33};  // background ink blue
 inline const QColor kInkDeep{0x0a, 0x0f, 0x1e};
 inline const QColor kParchment{0xf1, 0xe3, 0xc0};
-inline const QColor kGold{0xff, 0xdd, 0x00};      // 16768768 is 0xFFDD00
+inline const QColor kGold{0xff, 0xdd, 0x00};  // 16768768 is 0xFFDD00
 inline const QColor kGoldDark{0xa8, 0x86, 0x2a};
 inline const QColor kTextDark{0x2a, 0x1e, 0x10};
 

@@ -146,8 +146,10 @@ QPainterPath star(const QPointF& c, qreal outer, qreal inner, int points) {
     const qreal a = -M_PI / 2 + i * M_PI / points;
     const qreal rad = (i % 2) ? inner : outer;
     const QPointF pt(c.x() + rad * std::cos(a), c.y() + rad * std::sin(a));
-    if (i == 0) s.moveTo(pt);
-    else s.lineTo(pt);
+    if (i == 0)
+      s.moveTo(pt);
+    else
+      s.lineTo(pt);
   }
   s.closeSubpath();
   return s;

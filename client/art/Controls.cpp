@@ -185,19 +185,24 @@ void addControls(Registry& r) {
   r["gear2"] = PictureArt{QSizeF(64, 64), gear, false};
   r["Scbt"] = PictureArt{QSizeF(50, 50), dragHandle, false};
   r["ExitBtn"] = PictureArt{QSizeF(60, 60), closeButton, false};
-  r["dotgreen"] = PictureArt{QSizeF(44, 44), [](QPainter& p, const QRectF& q) {
-                               dot(p, q, QColor(0x9c, 0xff, 0x8a), QColor(0x10, 0x80, 0x20), false);
-                             }, false};
-  r["dotred"] = PictureArt{QSizeF(44, 44), [](QPainter& p, const QRectF& q) {
-                             dot(p, q, QColor(0xff, 0x8a, 0x7a), QColor(0x90, 0x10, 0x10), false);
-                           }, false};
-  r["dotgrey"] = PictureArt{QSizeF(44, 44), [](QPainter& p, const QRectF& q) {
-                              dot(p, q, QColor(0xe0, 0xe0, 0xe4), QColor(0x50, 0x54, 0x60), false);
-                            }, false};
-  r["GreenDot"] = PictureArt{QSizeF(100, 100), [](QPainter& p, const QRectF& q) {
+  r["dotgreen"] = PictureArt{
+      QSizeF(44, 44),
+      [](QPainter& p, const QRectF& q) { dot(p, q, QColor(0x9c, 0xff, 0x8a), QColor(0x10, 0x80, 0x20), false); },
+      false};
+  r["dotred"] = PictureArt{
+      QSizeF(44, 44),
+      [](QPainter& p, const QRectF& q) { dot(p, q, QColor(0xff, 0x8a, 0x7a), QColor(0x90, 0x10, 0x10), false); },
+      false};
+  r["dotgrey"] = PictureArt{
+      QSizeF(44, 44),
+      [](QPainter& p, const QRectF& q) { dot(p, q, QColor(0xe0, 0xe0, 0xe4), QColor(0x50, 0x54, 0x60), false); },
+      false};
+  r["GreenDot"] = PictureArt{QSizeF(100, 100),
+                             [](QPainter& p, const QRectF& q) {
                                dot(p, q, QColor(0x9c, 0xff, 0x8a), QColor(0x10, 0x80, 0x20), true);
                                crossedSwords(p, q);
-                             }, false};
+                             },
+                             false};
   r["RedDot"] = r["dotred"];
   r["greenl"] = PictureArt{QSizeF(28, 30), pennant, false};
   r["bluel"] = PictureArt{QSizeF(150, 8), hurryBar, true};

@@ -25,7 +25,8 @@ void medal(QPainter& p, const QRectF& r, const QColor& tint) {
 }
 
 void sexSign(QPainter& p, const QRectF& r, bool male) {
-  const QPointF c = r.center() + (male ? QPointF(-r.width() * 0.05, r.height() * 0.05) : QPointF(0, -r.height() * 0.06));
+  const QPointF c =
+      r.center() + (male ? QPointF(-r.width() * 0.05, r.height() * 0.05) : QPointF(0, -r.height() * 0.06));
   const qreal rad = r.width() * 0.17;
   for (int pass = 0; pass < 2; ++pass) {
     p.setPen(QPen(pass ? kIvory : kLine, pass ? r.width() * 0.05 : r.width() * 0.085, Qt::SolidLine, Qt::RoundCap));
@@ -98,7 +99,9 @@ void door(QPainter& p, const QRectF& r) {
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(c, r.width() * 0.24, r.width() * 0.24);
   p.setPen(QPen(QColor(0x0c, 0x30, 0x0c), 1.5));
-  for (int i = -2; i <= 2; ++i) p.drawLine(c + QPointF(i * r.width() * 0.08, -r.width() * 0.22), c + QPointF(i * r.width() * 0.08, r.width() * 0.22));
+  for (int i = -2; i <= 2; ++i)
+    p.drawLine(c + QPointF(i * r.width() * 0.08, -r.width() * 0.22),
+               c + QPointF(i * r.width() * 0.08, r.width() * 0.22));
   disc(p, c + QPointF(r.width() * 0.1, 0), r.width() * 0.03, QColor(0xff, 0xf0, 0xa0), kGoldDark);
 }
 
@@ -152,10 +155,12 @@ void horns(QPainter& p, const QRectF& r) {
 using Symbol = void (*)(QPainter&, const QRectF&);
 
 void addEmblem(Registry& reg, const QString& name, const QColor& tint, Symbol s) {
-  reg[name] = PictureArt{QSizeF(200, 200), [tint, s](QPainter& p, const QRectF& r) {
+  reg[name] = PictureArt{QSizeF(200, 200),
+                         [tint, s](QPainter& p, const QRectF& r) {
                            medal(p, r, tint);
                            s(p, r);
-                         }, false};
+                         },
+                         false};
 }
 
 }  // namespace

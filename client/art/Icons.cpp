@@ -100,14 +100,15 @@ void versusSeal(QPainter& p, const QRectF& r) {
 // The item-kind symbols, each on a small ink medallion.
 void medallion(QPainter& p, const QRectF& r) {
   disc(p, r.center(), r.width() * 0.46, QColor(0x3a, 0x48, 0x7a), QColor(0x0a, 0x0e, 0x1e));
-  goldBorder(p, r.adjusted(r.width() * 0.04, r.width() * 0.04, -r.width() * 0.04, -r.width() * 0.04), r.width() * 0.46, 2);
+  goldBorder(p, r.adjusted(r.width() * 0.04, r.width() * 0.04, -r.width() * 0.04, -r.width() * 0.04), r.width() * 0.46,
+             2);
 }
 
 void helmet(QPainter& p, const QRectF& r) {
   QPainterPath h;
   h.moveTo(r.left() + r.width() * 0.22, r.top() + r.height() * 0.7);
-  h.cubicTo(r.left() + r.width() * 0.2, r.top() + r.height() * 0.2, r.left() + r.width() * 0.8, r.top() + r.height() * 0.2,
-            r.left() + r.width() * 0.78, r.top() + r.height() * 0.7);
+  h.cubicTo(r.left() + r.width() * 0.2, r.top() + r.height() * 0.2, r.left() + r.width() * 0.8,
+            r.top() + r.height() * 0.2, r.left() + r.width() * 0.78, r.top() + r.height() * 0.7);
   h.lineTo(r.left() + r.width() * 0.6, r.top() + r.height() * 0.7);
   h.lineTo(r.left() + r.width() * 0.6, r.top() + r.height() * 0.5);
   h.lineTo(r.left() + r.width() * 0.4, r.top() + r.height() * 0.5);
@@ -119,7 +120,8 @@ void helmet(QPainter& p, const QRectF& r) {
 void amulet(QPainter& p, const QRectF& r) {
   p.setPen(QPen(kGold, 2.5));
   p.setBrush(Qt::NoBrush);
-  p.drawArc(QRectF(r.left() + r.width() * 0.25, r.top() + r.height() * 0.15, r.width() * 0.5, r.height() * 0.5), 180 * 16, 180 * 16);
+  p.drawArc(QRectF(r.left() + r.width() * 0.25, r.top() + r.height() * 0.15, r.width() * 0.5, r.height() * 0.5),
+            180 * 16, 180 * 16);
   QPainterPath gem;
   const QPointF c(r.center().x(), r.top() + r.height() * 0.66);
   gem.moveTo(c + QPointF(0, -r.height() * 0.14));
@@ -154,7 +156,8 @@ void fist(QPainter& p, const QRectF& r) {
   g.addRoundedRect(QRectF(x + w * 0.34, y + h * 0.58, w * 0.32, h * 0.18), 3, 3);
   outlined(p, g.simplified(), steelFill(r), kLine, 2);
   p.setPen(QPen(kLine, 1.5));
-  for (int i = 1; i < 4; ++i) p.drawLine(QPointF(x + w * (0.28 + 0.11 * i), y + h * 0.3), QPointF(x + w * (0.28 + 0.11 * i), y + h * 0.45));
+  for (int i = 1; i < 4; ++i)
+    p.drawLine(QPointF(x + w * (0.28 + 0.11 * i), y + h * 0.3), QPointF(x + w * (0.28 + 0.11 * i), y + h * 0.45));
 }
 
 void sword(QPainter& p, const QRectF& r) {
@@ -175,7 +178,8 @@ void ring(QPainter& p, const QRectF& r) {
   p.drawEllipse(c, r.width() * 0.2, r.width() * 0.2);
   p.setPen(QPen(QBrush(goldFill(r)), r.width() * 0.08));
   p.drawEllipse(c, r.width() * 0.2, r.width() * 0.2);
-  outlined(p, star(c - QPointF(0, r.width() * 0.22), r.width() * 0.1, r.width() * 0.05, 4), QColor(0xff, 0x50, 0x70), kLine, 1.5);
+  outlined(p, star(c - QPointF(0, r.width() * 0.22), r.width() * 0.1, r.width() * 0.05, 4), QColor(0xff, 0x50, 0x70),
+           kLine, 1.5);
 }
 
 void boot(QPainter& p, const QRectF& r) {
@@ -208,7 +212,8 @@ void scroll(QPainter& p, const QRectF& r) {
   rolls.addRoundedRect(QRectF(x + w * 0.22, y + h * 0.7, w * 0.56, h * 0.09), 4, 4);
   outlined(p, rolls, QColor(0xc8, 0x9a, 0x50), kLine, 1.5);
   p.setPen(QPen(QColor(0x80, 0x20, 0x20), 1.5));
-  for (int i = 0; i < 3; ++i) p.drawLine(QPointF(x + w * 0.34, y + h * (0.38 + i * 0.1)), QPointF(x + w * 0.66, y + h * (0.38 + i * 0.1)));
+  for (int i = 0; i < 3; ++i)
+    p.drawLine(QPointF(x + w * 0.34, y + h * (0.38 + i * 0.1)), QPointF(x + w * 0.66, y + h * (0.38 + i * 0.1)));
 }
 
 void shield(QPainter& p, const QRectF& r) {
@@ -245,10 +250,12 @@ void allKinds(QPainter& p, const QRectF& r) { centredText(p, r, QStringLiteral("
 using Symbol = void (*)(QPainter&, const QRectF&);
 
 void addKind(Registry& reg, const QString& name, Symbol s) {
-  reg[name] = PictureArt{QSizeF(64, 64), [s](QPainter& p, const QRectF& r) {
+  reg[name] = PictureArt{QSizeF(64, 64),
+                         [s](QPainter& p, const QRectF& r) {
                            medallion(p, r);
                            s(p, r);
-                         }, false};
+                         },
+                         false};
 }
 
 void guildCrest(QPainter& p, const QRectF& r) {

@@ -15,7 +15,8 @@ void greyOverlay(QPainter& p, const QRectF& r) {
   p.save();
   p.setClipRect(r);
   p.setPen(QPen(QColor(0xd8, 0xd8, 0xe0, 90), 2));
-  for (qreal x = -r.height(); x < r.width(); x += 12) p.drawLine(QPointF(x, r.bottom()), QPointF(x + r.height(), r.top()));
+  for (qreal x = -r.height(); x < r.width(); x += 12)
+    p.drawLine(QPointF(x, r.bottom()), QPointF(x + r.height(), r.top()));
   p.restore();
 }
 

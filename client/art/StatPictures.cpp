@@ -191,7 +191,8 @@ void addStat(Registry& reg, const QString& name, Glyph glyph, int arrow) {
 }
 
 void addIconGlyph(Registry& reg, const QString& name, Glyph glyph) {
-  reg[name] = PictureArt{QSizeF(64, 64), [glyph](QPainter& p, const QRectF&) { glyph(p, QRectF(6, 6, 52, 52)); }, false};
+  reg[name] =
+      PictureArt{QSizeF(64, 64), [glyph](QPainter& p, const QRectF&) { glyph(p, QRectF(6, 6, 52, 52)); }, false};
 }
 
 }  // namespace

@@ -84,8 +84,10 @@ void equipSlot(QPainter& p, const QRectF& r, const QString& label, const QString
   p.drawRoundedRect(card.adjusted(1, 1, -1, -1), 8, 8);
   p.restore();
   kit::centredText(p, card, label, 24, QColor(0xff, 0xe8, 0xa8, 170), false);
-  if (hasPicture(icon)) p.drawPixmap(badge.toRect(), picture(icon, badge.size()));
-  else kit::centredText(p, badge, label.left(1), 30, kGold);
+  if (hasPicture(icon))
+    p.drawPixmap(badge.toRect(), picture(icon, badge.size()));
+  else
+    kit::centredText(p, badge, label.left(1), 30, kGold);
 }
 
 }  // namespace
@@ -93,14 +95,22 @@ void equipSlot(QPainter& p, const QRectF& r, const QString& label, const QString
 void paintScreenBackground(QPainter& p, const QRectF& r, const QString& style) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  if (style == "board") boardBackground(p, r);
-  else if (style == "splash") splashBackground(p, r);
-  else if (style == "menu") inkBackground(p, r, QColor(0x2c, 0x38, 0x64), 0.6);
-  else if (style == "veil") veil(p, r, 170);
-  else if (style == "versus") versusBackground(p, r);
-  else if (style == "victory") resultBackground(p, r, true);
-  else if (style == "defeat") resultBackground(p, r, false);
-  else inkBackground(p, r, QColor(0x22, 0x2c, 0x50), 0.6);
+  if (style == "board")
+    boardBackground(p, r);
+  else if (style == "splash")
+    splashBackground(p, r);
+  else if (style == "menu")
+    inkBackground(p, r, QColor(0x2c, 0x38, 0x64), 0.6);
+  else if (style == "veil")
+    veil(p, r, 170);
+  else if (style == "versus")
+    versusBackground(p, r);
+  else if (style == "victory")
+    resultBackground(p, r, true);
+  else if (style == "defeat")
+    resultBackground(p, r, false);
+  else
+    inkBackground(p, r, QColor(0x22, 0x2c, 0x50), 0.6);
   p.restore();
 }
 

@@ -55,7 +55,8 @@ void compass(QPainter& p, const QPointF& c, qreal size) {
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(c, size * 0.8, size * 0.8);
   outlined(p, star(c, size, size * 0.22, 4), QColor(0xc8, 0x2a, 0x2a), QColor(0x4a, 0x36, 0x1c), 1.5);
-  centredText(p, QRectF(c.x() - 20, c.y() - size - 34, 40, 30), QStringLiteral("N"), 26, QColor(0x4a, 0x36, 0x1c), true);
+  centredText(p, QRectF(c.x() - 20, c.y() - size - 34, 40, 30), QStringLiteral("N"), 26, QColor(0x4a, 0x36, 0x1c),
+              true);
 }
 
 void worldMap(QPainter& p, const QRectF& r) {
@@ -71,7 +72,10 @@ void worldMap(QPainter& p, const QRectF& r) {
     const QPointF a(ux(rng), uy(rng));
     p.drawArc(QRectF(a, QSizeF(18, 8)), 0, 180 * 16);
   }
-  struct Land { QPointF c; qreal r; };
+  struct Land {
+    QPointF c;
+    qreal r;
+  };
   const Land lands[] = {{{300, 320}, 230}, {{700, 280}, 190}, {{520, 700}, 260}, {{860, 760}, 110}, {{130, 780}, 90}};
   QPainterPath all;
   for (const Land& l : lands) all = all.united(island(rng, l.c, l.r));
@@ -109,8 +113,6 @@ void worldMap(QPainter& p, const QRectF& r) {
 
 }  // namespace
 
-void addWorldMap(Registry& r) {
-  r["worldmap"] = PictureArt{QSizeF(1000, 1000), worldMap, false};
-}
+void addWorldMap(Registry& r) { r["worldmap"] = PictureArt{QSizeF(1000, 1000), worldMap, false}; }
 
 }  // namespace art::kit

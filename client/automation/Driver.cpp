@@ -32,16 +32,23 @@ platform::DisplayObject* Driver::find(const QString& path, QString* why) const {
       return nullptr;
     }
     const QString part = path.mid(7);
-    if (part == "text") found = box->libtxt;
-    else if (part == "input") found = box->libbx;
-    else if (part == "b1") found = box->buttonarr.value(0);
-    else if (part == "b2") found = box->buttonarr.value(1);
+    if (part == "text")
+      found = box->libtxt;
+    else if (part == "input")
+      found = box->libbx;
+    else if (part == "b1")
+      found = box->buttonarr.value(0);
+    else if (part == "b2")
+      found = box->buttonarr.value(1);
   } else if (path.startsWith("card:")) {
     const QString name = path.mid(5);
     const QList<QGraphicsItem*> items = m.stage().scene()->items();
     for (QGraphicsItem* it : items) {
       auto* d = dynamic_cast<platform::DisplayObject*>(it);
-      if (d && d->name() == name && d->isShown()) { found = d; break; }
+      if (d && d->name() == name && d->isShown()) {
+        found = d;
+        break;
+      }
     }
   } else {
     found = m.ctl(path);
@@ -96,11 +103,14 @@ bool Driver::waitUntil(const std::function<bool()>& pred, int timeoutMs) {
 }
 
 bool Driver::waitShown(const QString& path, bool shown, int timeoutMs, QString* why) {
-  const bool ok = waitUntil([&] {
-    platform::DisplayObject* o = find(path);
-    return shown ? (o && o->isShown()) : (!o || !o->isShown());
-  }, timeoutMs);
-  if (!ok && why) *why = QString("%1 did not become %2 within %3 ms").arg(path, shown ? "shown" : "hidden").arg(timeoutMs);
+  const bool ok = waitUntil(
+      [&] {
+        platform::DisplayObject* o = find(path);
+        return shown ? (o && o->isShown()) : (!o || !o->isShown());
+      },
+      timeoutMs);
+  if (!ok && why)
+    *why = QString("%1 did not become %2 within %3 ms").arg(path, shown ? "shown" : "hidden").arg(timeoutMs);
   return ok;
 }
 

@@ -5,8 +5,12 @@
 #include <functional>
 
 class Gogogo;
-namespace platform { class DisplayObject; }
-namespace ui { class DialogueBox; }
+namespace platform {
+class DisplayObject;
+}
+namespace ui {
+class DialogueBox;
+}
 
 namespace automation {
 

@@ -16,8 +16,10 @@ void LocalCacheLoader::load(const QString& url, Loaded loaded, Failed failed) {
   url_ = url;
   loaded_ = std::move(loaded);
   failed_ = std::move(failed);
-  if (loadRemoteFileFirst_) remoteStep();
-  else localStep();
+  if (loadRemoteFileFirst_)
+    remoteStep();
+  else
+    localStep();
 }
 
 void LocalCacheLoader::localStep() {
@@ -30,8 +32,13 @@ void LocalCacheLoader::localStep() {
   if (CacheFile::present(*path)) {
     auto self = std::static_pointer_cast<LocalCacheLoader>(shared_from_this());
     platform::PictureLoader::loadFile(
-        *path, [self](const QPixmap& pixmap) { if (self->loaded_) self->loaded_(pixmap); },
-        [self] { if (self->failed_) self->failed_(); });
+        *path,
+        [self](const QPixmap& pixmap) {
+          if (self->loaded_) self->loaded_(pixmap);
+        },
+        [self] {
+          if (self->failed_) self->failed_();
+        });
     return;
   }
   if (!_remoteFileChecked) {
@@ -56,8 +63,13 @@ void LocalCacheLoader::remoteStep() {
 void LocalCacheLoader::loadUncached() {
   auto self = std::static_pointer_cast<LocalCacheLoader>(shared_from_this());
   platform::PictureLoader::load(
-      url_, [self](const QPixmap& pixmap) { if (self->loaded_) self->loaded_(pixmap); },
-      [self] { if (self->failed_) self->failed_(); });
+      url_,
+      [self](const QPixmap& pixmap) {
+        if (self->loaded_) self->loaded_(pixmap);
+      },
+      [self] {
+        if (self->failed_) self->failed_();
+      });
 }
 
 void LocalCacheLoader::fail() {

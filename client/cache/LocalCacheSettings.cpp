@@ -50,9 +50,7 @@ QString LocalCacheSettings::encode(const QString& url) {
   return out;
 }
 
-std::optional<QString> LocalCacheSettings::cachePath(const QString& url) {
-  return cachePath(url, workingDirectory());
-}
+std::optional<QString> LocalCacheSettings::cachePath(const QString& url) { return cachePath(url, workingDirectory()); }
 
 std::optional<QString> LocalCacheSettings::cachePath(const QString& url, const QString& rootDir) {
   if (!url.startsWith("http")) return std::nullopt;

@@ -16,8 +16,10 @@ void LocalCacheURLLoader::load(const platform::HttpRequest& request, Loaded load
   url_ = request.url.toString(QUrl::FullyEncoded);
   loaded_ = std::move(loaded);
   failed_ = std::move(failed);
-  if (loadRemoteFileFirst_) remoteStep();
-  else localStep();
+  if (loadRemoteFileFirst_)
+    remoteStep();
+  else
+    localStep();
 }
 
 void LocalCacheURLLoader::localStep() {

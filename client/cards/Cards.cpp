@@ -54,8 +54,8 @@ Cards::~Cards() {
 }
 
 const QStringList& Cards::equipKeys() {
-  static const QStringList keys{"eguild",    "ehead",     "efeet",     "eneck",     "ebody",     "erarm",
-                                "elarm",     "egauntlet", "erfinger1", "erfinger2", "elfinger1", "elfinger2"};
+  static const QStringList keys{"eguild", "ehead",     "efeet",     "eneck",     "ebody",     "erarm",
+                                "elarm",  "egauntlet", "erfinger1", "erfinger2", "elfinger1", "elfinger2"};
   return keys;
 }
 
@@ -93,8 +93,8 @@ void Cards::rebuildIndex() const {
   const Json& db = m.bigdb;
   const std::size_t size = json::count(db);
   const void* data = size ? static_cast<const void*>(&*db.begin()) : nullptr;
-  const QString ends = size ? json::text(json::at(*db.begin(), "id")) + "|" + json::text(json::at(db.back(), "id"))
-                            : QString();
+  const QString ends =
+      size ? json::text(json::at(*db.begin(), "id")) + "|" + json::text(json::at(db.back(), "id")) : QString();
   if (size == indexedSize_ && data == indexedData_ && ends == indexedEnds_) return;
   index_.clear();
   if (db.is_array() || db.is_object())
@@ -132,8 +132,10 @@ bool Cards::inZoomArea(const QPointF& p) { return p.x() > 250 && p.x() < 300 && 
 
 bool Cards::checkZoom(const platform::PointerEvent& e, const QString& id, const QString& mode) {
   if (!inZoomArea(e.localPos)) return false;
-  if (mode == "sock") m.fight().getItemSock(id);
-  else getItemById(json::fromQString(id));
+  if (mode == "sock")
+    m.fight().getItemSock(id);
+  else
+    getItemById(json::fromQString(id));
   m.inMouseHandler = false;
   return true;
 }

@@ -12,7 +12,11 @@
 #include <vector>
 
 class Gogogo;
-namespace platform { class DisplayObject; class Picture; struct PointerEvent; }
+namespace platform {
+class DisplayObject;
+class Picture;
+struct PointerEvent;
+}  // namespace platform
 
 namespace cards {
 

@@ -22,9 +22,7 @@ platform::TextFormat& sharedFormat() {
 }
 
 bool isClick(const QString& eventType) { return eventType.contains("click", Qt::CaseInsensitive); }
-QString actionKey(const QString& name, const QString& eventType) {
-  return isClick(eventType) ? "click:" + name : name;
-}
+QString actionKey(const QString& name, const QString& eventType) { return isClick(eventType) ? "click:" + name : name; }
 
 }  // namespace
 
@@ -41,8 +39,7 @@ void Item::create(const Json& record) {
   const long long price = json::integer(json::at(record, "price"));
   balance = static_cast<int>(std::clamp<long long>(price, 0, std::numeric_limits<int>::max()));
   if (json::has(record, "equip")) equip = json::text(json::at(record, "equip"));
-  if (const Json* entry = m.cards().findBigDb(json::at(record, "id")))
-    pimg = json::text(json::at(*entry, "pimg"));
+  if (const Json* entry = m.cards().findBigDb(json::at(record, "id"))) pimg = json::text(json::at(*entry, "pimg"));
   name = "I" + dbid;
   setObjectName(name);
 

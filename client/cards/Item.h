@@ -9,7 +9,12 @@
 #include <QString>
 
 class Gogogo;
-namespace platform { class DisplayObject; class TextField; class Picture; struct TextFormat; }
+namespace platform {
+class DisplayObject;
+class TextField;
+class Picture;
+struct TextFormat;
+}  // namespace platform
 
 namespace cards {
 

@@ -9,7 +9,12 @@
 #include <QString>
 
 class Gogogo;
-namespace platform { class DisplayObject; class ScrollPane; class Clip; struct PointerEvent; }
+namespace platform {
+class DisplayObject;
+class ScrollPane;
+class Clip;
+struct PointerEvent;
+}  // namespace platform
 
 namespace cards {
 
@@ -18,8 +23,8 @@ class SpriteItem;
 
 class ListItem {
  public:
-  static constexpr qreal kRow = 90;      // a card box's height
-  static constexpr qreal kRowGap = 91;   // a row and a gap of 1
+  static constexpr qreal kRow = 90;     // a card box's height
+  static constexpr qreal kRowGap = 91;  // a row and a gap of 1
   static constexpr qreal kHandleHalf = 35;
 
   // Makes the container the pane's content and puts the drag handle on `where`.

@@ -17,7 +17,7 @@ class SpriteItem : public platform::DisplayObject {
   explicit SpriteItem(const QString& name = {}, QGraphicsItem* parent = nullptr);
   QPointer<Item> item;  // empty for boxes that are not cards
   bool isRed = false;
-  QString dbid;         // only on transaction rows
+  QString dbid;  // only on transaction rows
 
   // A filled rectangle drawn at the origin under the children (the card's white box).
   void fillRect(const QSizeF& size, const QColor& colour);

@@ -13,7 +13,8 @@ MenuHeader::MenuHeader(Gogogo& main) : m(main) {}
 
 void MenuHeader::getMyPerso() {
   dropFriendBadge();
-  m.ApiCall("/persos/?id=me", "GET", nullptr, [this](const QByteArray& b) { getMyPersoComplete(b); }, "getMyPerso");
+  m.ApiCall(
+      "/persos/?id=me", "GET", nullptr, [this](const QByteArray& b) { getMyPersoComplete(b); }, "getMyPerso");
 }
 
 void MenuHeader::getMyPersoComplete(const QByteArray& body) {
@@ -39,11 +40,11 @@ void MenuHeader::getMyPersoComplete(const QByteArray& body) {
     // Summaries asked for in quick succession answer one after the other: the later badge replaces the earlier.
     dropFriendBadge();
     if (platform::DisplayObject* b = m.ctl("menub.btnfriends"))
-      m.LabeledCircleFrreq = new ui::LabeledCircle(20, json::text(json::at(r, "frreq")), b->x() + b->width() - 20,
-                                                   b->y() + 20, menu);
+      m.LabeledCircleFrreq =
+          new ui::LabeledCircle(20, json::text(json::at(r, "frreq")), b->x() + b->width() - 20, b->y() + 20, menu);
   }
   const Json& glreq = json::at(r, "glreq");
-  if (!glreq.is_null() && json::truthy(glreq) ) {
+  if (!glreq.is_null() && json::truthy(glreq)) {
     if (m.LabeledCircleGlreq) delete m.LabeledCircleGlreq.data();
     if (platform::DisplayObject* b = m.ctl("menub.btnguilds"))
       m.LabeledCircleGlreq = new ui::LabeledCircle(20, "1", b->x() + b->width() - 30, b->y() + 30, menu);
@@ -64,8 +65,9 @@ void MenuHeader::setPersoMenu() {
     m.myImage = nullptr;
   }
   m.whereiam = "menu";
-  auto* perso = new ui::Perso(m.userid, m.text("menub.player"), m.mypimg, m.text("menub.level"),
-                              [this](platform::PointerEvent& e) { m.fight().pdispoff(e); }, m.myhost);
+  auto* perso = new ui::Perso(
+      m.userid, m.text("menub.player"), m.mypimg, m.text("menub.level"),
+      [this](platform::PointerEvent& e) { m.fight().pdispoff(e); }, m.myhost);
   menu->addChild(perso);
   perso->setScaleXY(1.3, 1.3);
   perso->setPos(510, (menu->ownSize().height() - m.myStageHeight) / 2.0 + 35);
@@ -82,8 +84,10 @@ void MenuHeader::setPersoBag() {
 }
 
 void MenuHeader::setPersoImg() {
-  if (m.whereiam == "bag") setPersoBag();
-  else setPersoMenu();
+  if (m.whereiam == "bag")
+    setPersoBag();
+  else
+    setPersoMenu();
 }
 
 }  // namespace character

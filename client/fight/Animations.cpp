@@ -141,7 +141,9 @@ void Animations::tweenItemPlay(cards::Item* card, const QString& seat, bool copy
   }
   QPointer<DisplayObject> guard(obj);
   platform::Tween::to(obj, {{"x", target.x()}, {"y", target.y()}}, durations::kPlayFlight, platform::Ease::Linear,
-                      [this, guard] { if (guard) removeTween(guard); });
+                      [this, guard] {
+                        if (guard) removeTween(guard);
+                      });
 }
 
 void Animations::tweenItem(cards::Item* card, const QString& target, bool copy) {
@@ -156,8 +158,9 @@ void Animations::tweenItem(cards::Item* card, const QString& target, bool copy) 
     if (itto && itto->boxMC) end = topLayerPos(itto->boxMC);
   }
   QPointer<DisplayObject> guard(obj);
-  platform::Tween::bezier(obj, kUseControl, end, durations::kUseFlight, platform::Ease::Linear, {},
-                          [this, guard] { if (guard) removeTween(guard); });
+  platform::Tween::bezier(obj, kUseControl, end, durations::kUseFlight, platform::Ease::Linear, {}, [this, guard] {
+    if (guard) removeTween(guard);
+  });
 }
 
 void Animations::removeTween(DisplayObject* flying) {
@@ -246,7 +249,9 @@ void Animations::sendSpriteAnim(const QString& kind, const QString& seat, long l
   const QPointF end(control.x() + 5 * s, control.y() + 400);
   QPointer<DisplayObject> guard(sprite);
   platform::Tween::bezier(sprite, control, end, durations::kStatFloat, platform::Ease::Linear, {{"opacity", 0.1}},
-                          [this, guard] { if (guard) removeTweenSprite(guard); });
+                          [this, guard] {
+                            if (guard) removeTweenSprite(guard);
+                          });
 }
 
 void Animations::removeTweenSprite(DisplayObject* sprite) { removeTween(sprite); }

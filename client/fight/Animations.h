@@ -9,8 +9,12 @@
 #include <QString>
 
 class Gogogo;
-namespace platform { class DisplayObject; }
-namespace cards { class Item; }
+namespace platform {
+class DisplayObject;
+}
+namespace cards {
+class Item;
+}
 
 namespace fight {
 

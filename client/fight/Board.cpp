@@ -50,7 +50,11 @@ void Board::showSide(int side, const Json& record) {
     if (loader) {
       QPointer<platform::Picture> target(pic);
       loader->load(
-          address + "?" + m.releasedb, [target](const QPixmap& px) { if (target) target->setPixmap(px); }, [] {});
+          address + "?" + m.releasedb,
+          [target](const QPixmap& px) {
+            if (target) target->setPixmap(px);
+          },
+          [] {});
     }
     if (auto* name = m.ctlAs<platform::TextField>("onfight.name" + n)) {
       name->setText(json::text(json::at(record, "name")));
@@ -82,9 +86,7 @@ void Board::loadList(cards::ListItem* list, const Json& cards, const char* pane,
   countBoardReply();
 }
 
-void Board::doMyReadyComplete(const Json& myready) {
-  loadList(m.cards().myLReady, myready, "onfight.mySP", m.mySP1h);
-}
+void Board::doMyReadyComplete(const Json& myready) { loadList(m.cards().myLReady, myready, "onfight.mySP", m.mySP1h); }
 
 void Board::doMyInUsedComplete(const Json& myinused) {
   loadList(m.cards().myLMyInused, myinused, "onfight.mySP2", m.mySP2h);

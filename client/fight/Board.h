@@ -7,8 +7,12 @@
 #include <QString>
 
 class Gogogo;
-namespace platform { class Picture; }
-namespace cards { class ListItem; }
+namespace platform {
+class Picture;
+}
+namespace cards {
+class ListItem;
+}
 
 namespace fight {
 

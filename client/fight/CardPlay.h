@@ -6,8 +6,12 @@
 #include <QString>
 
 class Gogogo;
-namespace platform { struct PointerEvent; }
-namespace cards { class SpriteItem; }
+namespace platform {
+struct PointerEvent;
+}
+namespace cards {
+class SpriteItem;
+}
 
 namespace fight {
 
@@ -28,8 +32,8 @@ class CardPlay {
   void onSwipe(const QPointF& stagePos, int offsetY);
   void clearSelection();
 
-  QString fromT;                          // the source card's name, empty when none
-  QPointer<cards::SpriteItem> ison1;      // its box while the choice is open
+  QString fromT;                      // the source card's name, empty when none
+  QPointer<cards::SpriteItem> ison1;  // its box while the choice is open
 
  private:
   // Grey board, empty transaction pane, own busy indicator: waiting for the server.

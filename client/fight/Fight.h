@@ -9,8 +9,12 @@
 #include <memory>
 
 class Gogogo;
-namespace platform { struct PointerEvent; }
-namespace net { class FightConnection; }
+namespace platform {
+struct PointerEvent;
+}
+namespace net {
+class FightConnection;
+}
 
 namespace fight {
 

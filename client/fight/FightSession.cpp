@@ -32,8 +32,8 @@ FightSession::FightSession(Gogogo& main, Fight& fight) : m(main), f(fight) {}
 // --- finding and entering a game ----------------------------------------------
 
 void FightSession::checkExistGame() {
-  m.ApiCall("/games/?id=me", "GET", nullptr, [this](const QByteArray& b) { checkExistGameComplete(b); },
-            "checkExistGame");
+  m.ApiCall(
+      "/games/?id=me", "GET", nullptr, [this](const QByteArray& b) { checkExistGameComplete(b); }, "checkExistGame");
 }
 
 void FightSession::checkExistGameComplete(const QByteArray& body) {
@@ -52,8 +52,9 @@ void FightSession::checkExistGameComplete(const QByteArray& body) {
 }
 
 void FightSession::enterGame() {
-  m.ApiCall("/games/?id=me&type=worldmap", "GET", nullptr,
-            [this](const QByteArray& b) { onEnterGameComplete(b); }, "enterGame");
+  m.ApiCall(
+      "/games/?id=me&type=worldmap", "GET", nullptr, [this](const QByteArray& b) { onEnterGameComplete(b); },
+      "enterGame");
 }
 
 void FightSession::onEnterGameComplete(const QByteArray& body) {
@@ -100,8 +101,9 @@ void FightSession::showRefused() {
   qCWarning(lcSession) << "the fight server refused the game's password";
   m.dispReconnect();
   const bool fr = m.myLang == "fr";
-  auto* box = new ui::DialogueBox(fr ? "Le serveur de combat a refusé cette partie." : "The fight server refused this game.",
-                                  "OK", nullptr, QString(), nullptr, false, nullptr, m.stage().topLayer());
+  auto* box =
+      new ui::DialogueBox(fr ? "Le serveur de combat a refusé cette partie." : "The fight server refused this game.",
+                          "OK", nullptr, QString(), nullptr, false, nullptr, m.stage().topLayer());
   box->setPos((m.myStageWidth - box->width()) / 2, (m.myStageHeight - box->height()) / 2);
   box->setZValue(layers::kRefusedBox);
   m.bd = box;
@@ -148,9 +150,9 @@ void FightSession::doVSComplete(const Json& message) {
       a->removeChild(old);
       old->deleteLater();
     }
-    auto* portrait = new ui::Perso(json::at(rec, "id"), json::text(json::at(rec, "name")),
-                                   json::text(json::at(rec, "pimg")), json::text(json::at(rec, "lev")), nullptr,
-                                   m.myhost);
+    auto* portrait =
+        new ui::Perso(json::at(rec, "id"), json::text(json::at(rec, "name")), json::text(json::at(rec, "pimg")),
+                      json::text(json::at(rec, "lev")), nullptr, m.myhost);
     portrait->setScaleXY(1, 1);
     a->addChild(portrait);
   }
@@ -218,7 +220,7 @@ bool FightSession::refreshmeall() {
   if (!f.testSocketConnected("refreshmeall")) return false;
   cleanOnfight();
   swipe_ = m.stage().addSwipeHandler([this](const QPointF& pos, int offset) { f.play().onSwipe(pos, offset); });
-  const QString commands[] = {FightCommands::status(),  FightCommands::op(),         FightCommands::myready(),
+  const QString commands[] = {FightCommands::status(),   FightCommands::op(),         FightCommands::myready(),
                               FightCommands::myinused(), FightCommands::yourinused(), FightCommands::ontrans()};
   for (const QString& c : commands)
     if (!f.send(c, "refreshmeall")) return false;

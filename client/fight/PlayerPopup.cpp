@@ -35,8 +35,7 @@ void PlayerPopup::place(ui::Perso* portrait) {
 void PlayerPopup::fill(const Json& r, const char* s) {
   auto base = [&](const char* key) { return "(" + field(r, key, s) + ")"; };
   m.setText("pdisp.nameg", field(r, "name", s));
-  m.setText("pdisp.race",
-            field(r, "race", s) + "( " + field(r, "align", s) + " " + field(r, "sex", s) + ")");
+  m.setText("pdisp.race", field(r, "race", s) + "( " + field(r, "align", s) + " " + field(r, "sex", s) + ")");
   m.setText("pdisp.level", field(r, "lev", s));
   m.setText("pdisp.str", base("str"));
   m.setText("pdisp.gstr", field(r, "gstr", s));
@@ -59,9 +58,9 @@ void PlayerPopup::pdispdo(const QString& side) {
   // A second press while open replaces the portrait rather than stacking one more.
   dropPortrait(conteneurImagePDI);
   open();
-  auto* portrait = new ui::Perso(json::at(record, "id"), json::text(json::at(record, "name")),
-                                 json::text(json::at(record, "pimg")), json::text(json::at(record, "lev")), nullptr,
-                                 m.myhost);
+  auto* portrait =
+      new ui::Perso(json::at(record, "id"), json::text(json::at(record, "name")), json::text(json::at(record, "pimg")),
+                    json::text(json::at(record, "lev")), nullptr, m.myhost);
   conteneurImagePDI = portrait;
   place(portrait);
   fill(record, "");
@@ -70,8 +69,8 @@ void PlayerPopup::pdispdo(const QString& side) {
 void PlayerPopup::pdispoff(platform::PointerEvent&) { pdispoff2("me"); }
 
 void PlayerPopup::pdispoff2(const QString& id) {
-  m.ApiCall("/persos/players/?id=" + id, "GET", nullptr, [this](const QByteArray& b) { pdispoffdo(b); },
-            "pdispoff2");
+  m.ApiCall(
+      "/persos/players/?id=" + id, "GET", nullptr, [this](const QByteArray& b) { pdispoffdo(b); }, "pdispoff2");
 }
 
 void PlayerPopup::dispGMem() { pdispoff2(json::text(m.currpersoid)); }
@@ -87,9 +86,9 @@ void PlayerPopup::pdispoffdo(const QByteArray& body) {
     place(m.myImage);
   } else {
     dropPortrait(myImage2);
-    auto* portrait = new ui::Perso(m.currpersoid, field(players, "name", "1"), field(players, "pimg", "1"),
-                                   field(players, "lev", "1"),
-                                   [this](platform::PointerEvent& e) { pdispoff(e); }, m.myhost);
+    auto* portrait = new ui::Perso(
+        m.currpersoid, field(players, "name", "1"), field(players, "pimg", "1"), field(players, "lev", "1"),
+        [this](platform::PointerEvent& e) { pdispoff(e); }, m.myhost);
     myImage2 = portrait;
     place(portrait);
   }

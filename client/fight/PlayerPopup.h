@@ -8,8 +8,12 @@
 #include <QString>
 
 class Gogogo;
-namespace platform { struct PointerEvent; }
-namespace ui { class Perso; }
+namespace platform {
+struct PointerEvent;
+}
+namespace ui {
+class Perso;
+}
 
 namespace fight {
 

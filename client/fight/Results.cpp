@@ -11,8 +11,8 @@ namespace fight {
 Results::Results(Gogogo& main, Fight& fight) : m(main), f(fight) {}
 
 void Results::checkVL() {
-  m.ApiCall("/games/checkresults?id=me", "GET", nullptr, [this](const QByteArray& b) { onCheckVLComplete(b); },
-            "checkVL");
+  m.ApiCall(
+      "/games/checkresults?id=me", "GET", nullptr, [this](const QByteArray& b) { onCheckVLComplete(b); }, "checkVL");
 }
 
 void Results::onCheckVLComplete(const QByteArray& body) {
@@ -31,7 +31,8 @@ void Results::onCheckVLComplete(const QByteArray& body) {
 
 void Results::report(const Json& idg, const char* action, void (Results::*done)(const QByteArray&)) {
   const QList<QPair<QString, QString>> vars{{"id", json::text(idg)}, {"action", QString::fromLatin1(action)}};
-  m.ApiCall("/games/", "PUT", &vars, [this, done](const QByteArray& b) { (this->*done)(b); }, action);
+  m.ApiCall(
+      "/games/", "PUT", &vars, [this, done](const QByteArray& b) { (this->*done)(b); }, action);
 }
 
 void Results::doLoose(const Json& idg) {

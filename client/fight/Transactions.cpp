@@ -21,7 +21,7 @@ namespace {
 constexpr double kRowWidth = 250, kRowHeight = 60, kButtonX = 60;
 // Each row loads three pictures; a pane shows a handful.
 constexpr std::size_t kMaxRows = 100;
-}
+}  // namespace
 
 Transactions::Transactions(Gogogo& main, Fight& fight) : m(main), f(fight) {}
 
@@ -146,7 +146,11 @@ void Transactions::loadInto(DisplayObject* row, const QString& address, double x
   QPointer<platform::Picture> target(pic);
   // Plain loads: no release suffix, no device cache; a failure leaves the place empty.
   platform::PictureLoader::load(
-      address, [target](const QPixmap& px) { if (target) target->setPixmap(px); }, [] {});
+      address,
+      [target](const QPixmap& px) {
+        if (target) target->setPixmap(px);
+      },
+      [] {});
 }
 
 void Transactions::mouseDownHandlerTransac(platform::PointerEvent& e) {

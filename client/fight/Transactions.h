@@ -8,7 +8,10 @@
 #include <QString>
 
 class Gogogo;
-namespace platform { class DisplayObject; struct PointerEvent; }
+namespace platform {
+class DisplayObject;
+struct PointerEvent;
+}  // namespace platform
 
 namespace fight {
 

@@ -25,7 +25,8 @@ ScreenDesign choiceScreen(const QString& name, const QString& title, const QStri
   const qreal first = 700 - pitch * (choices.size() - 1) / 2.0;
   for (std::size_t i = 0; i < choices.size(); ++i) {
     const qreal cx = first + pitch * i;
-    d.controls.push_back(picture(QString(choices[i].emblem) + "pic", QRectF(cx - 100, 220, 200, 200), choices[i].emblem));
+    d.controls.push_back(
+        picture(QString(choices[i].emblem) + "pic", QRectF(cx - 100, 220, 200, 200), choices[i].emblem));
     d.controls.push_back(button(choices[i].button, QRectF(cx - 110, 450, 220, 76), choices[i].label, 32));
   }
   return d;
@@ -39,8 +40,10 @@ ScreenDesign chse() {
 
 ScreenDesign chra() {
   return choiceScreen("chra", "Choose your race", "2 / 3",
-                      {{"humanbtn", "Human", "human"}, {"elfbtn", "Elf", "elf"},
-                       {"dwarfbtn", "Dwarf", "dwarf"}, {"hobbitbtn", "Hobbit", "hobbit"}});
+                      {{"humanbtn", "Human", "human"},
+                       {"elfbtn", "Elf", "elf"},
+                       {"dwarfbtn", "Dwarf", "dwarf"},
+                       {"hobbitbtn", "Hobbit", "hobbit"}});
 }
 
 ScreenDesign chal() {

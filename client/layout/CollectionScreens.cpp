@@ -11,17 +11,24 @@ struct Kind12 {
   const char* icon;
 };
 
-const Kind12 kKinds[] = {{"alls", "All", "typeall"},           {"eheads", "Head", "typehead"},
-                         {"enecks", "Neck", "typeneck"},       {"ebodys", "Body", "typebody"},
-                         {"egauntlets", "Gauntlet", "typegauntlet"}, {"earms", "Arm", "typearm"},
-                         {"efingers", "Finger", "typefinger"}, {"efeets", "Feet", "typefeet"},
-                         {"eartefacts", "Artefact", "typeartefact"}, {"espells", "Spell", "typespell"},
-                         {"eshields", "Shield", "typeshield"}, {"eguilds", "Guild", "typeguild"}};
+const Kind12 kKinds[] = {{"alls", "All", "typeall"},
+                         {"eheads", "Head", "typehead"},
+                         {"enecks", "Neck", "typeneck"},
+                         {"ebodys", "Body", "typebody"},
+                         {"egauntlets", "Gauntlet", "typegauntlet"},
+                         {"earms", "Arm", "typearm"},
+                         {"efingers", "Finger", "typefinger"},
+                         {"efeets", "Feet", "typefeet"},
+                         {"eartefacts", "Artefact", "typeartefact"},
+                         {"espells", "Spell", "typespell"},
+                         {"eshields", "Shield", "typeshield"},
+                         {"eguilds", "Guild", "typeguild"}};
 
 void levelButtons(ScreenDesign& d, const QString& prefix, qreal x, qreal y) {
   d.controls.push_back(button(prefix + "lvlall", QRectF(x, y, 64, 46), "All", 22));
   for (int i = 1; i <= 4; ++i)
-    d.controls.push_back(button(prefix + "lvl" + QString::number(i), QRectF(x + 70 * i, y, 64, 46), QString::number(i), 24));
+    d.controls.push_back(
+        button(prefix + "lvl" + QString::number(i), QRectF(x + 70 * i, y, 64, 46), QString::number(i), 24));
 }
 
 }  // namespace
@@ -35,7 +42,8 @@ ScreenDesign bag() {
   d.iPadOffset = QPointF(-180, 20);
   levelButtons(d, QString(), 250, 34);
   for (int i = 0; i < 12; ++i)
-    d.controls.push_back(iconButton(kKinds[i].button, QRectF(250 + 58 * (i % 6), 88 + 56 * (i / 6), 52, 52), kKinds[i].icon));
+    d.controls.push_back(
+        iconButton(kKinds[i].button, QRectF(250 + 58 * (i % 6), 88 + 56 * (i / 6), 52, 52), kKinds[i].icon));
   d.controls.push_back(pane("myLib", QRectF(250, 210, 420, 550)));
   d.controls.push_back(heading("decktxt", QRectF(690, 166, 300, 38), "DECK", 30));
   d.controls.push_back(pane("myBag", QRectF(690, 210, 420, 550)));
@@ -44,17 +52,21 @@ ScreenDesign bag() {
   d.controls.push_back(hidden(button("backbag", QRectF(1110, 38, 190, 62), "< Library", 26)));
   d.controls.push_back(heading("equiptxt", QRectF(1480, 120, 400, 40), "EQUIPMENT", 30));
   // The code puts a slot's card at (slot x + 75, slot y), 300 x 70; the first 75 px hold the kind.
-  struct Slot { const char* key; const char* label; const char* icon; };
-  const Slot left[] = {{"ehead", "Head", "typehead"},     {"eneck", "Neck", "typeneck"},
-                       {"ebody", "Body", "typebody"},     {"egauntlet", "Gauntlets", "typegauntlet"},
-                       {"efeet", "Feet", "typefeet"},     {"eguild", "Guild", "typeguild"}};
-  const Slot right[] = {{"erarm", "Right arm", "typearm"},      {"elarm", "Left arm", "typearm"},
+  struct Slot {
+    const char* key;
+    const char* label;
+    const char* icon;
+  };
+  const Slot left[] = {{"ehead", "Head", "typehead"}, {"eneck", "Neck", "typeneck"},
+                       {"ebody", "Body", "typebody"}, {"egauntlet", "Gauntlets", "typegauntlet"},
+                       {"efeet", "Feet", "typefeet"}, {"eguild", "Guild", "typeguild"}};
+  const Slot right[] = {{"erarm", "Right arm", "typearm"},           {"elarm", "Left arm", "typearm"},
                         {"erfinger1", "Right ring 1", "typefinger"}, {"erfinger2", "Right ring 2", "typefinger"},
                         {"elfinger1", "Left ring 1", "typefinger"},  {"elfinger2", "Left ring 2", "typefinger"}};
   for (int k = 0; k < 6; ++k) {
     const qreal y = 210 + 92 * k;
-    d.controls.push_back(panel(left[k].key, QRectF(1120, y, 375, 70),
-                               QStringLiteral("equip:%1|%2").arg(left[k].label, left[k].icon)));
+    d.controls.push_back(
+        panel(left[k].key, QRectF(1120, y, 375, 70), QStringLiteral("equip:%1|%2").arg(left[k].label, left[k].icon)));
     d.controls.push_back(panel(right[k].key, QRectF(1505, y, 375, 70),
                                QStringLiteral("equip:%1|%2").arg(right[k].label, right[k].icon)));
   }
@@ -82,7 +94,8 @@ ScreenDesign market() {
   d.controls.push_back(heading("markettxt", QRectF(1480, 196, 460, 38), "MARKET", 30));
   levelButtons(d, "m", 1480, 242);
   for (int i = 0; i < 12; ++i)
-    d.controls.push_back(button(kKinds[i].button, QRectF(1480 + 160 * (i % 3), 310 + 62 * (i / 3), 150, 52), kKinds[i].label, 22));
+    d.controls.push_back(
+        button(kKinds[i].button, QRectF(1480 + 160 * (i % 3), 310 + 62 * (i / 3), 150, 52), kKinds[i].label, 22));
   d.controls.push_back(heading("offerstxt", QRectF(2080, 256, 420, 38), "OFFERS", 30));
   d.controls.push_back(pane("myMMarket", QRectF(2080, 300, 420, 550)));
   return d;

@@ -23,7 +23,8 @@ void playerCorner(ScreenDesign& d, int side) {
   d.controls.push_back(picture("bolt" + n, QRectF(X(290, 38), 52, 38, 38), "bolt"));
   d.controls.push_back(text("gaction" + n, QRectF(X(332, 80), 50, 80, 42), QString(), 34, kWhite, far, true));
   d.controls.push_back(panel("clock" + n, QRectF(X(162, 150), 98, 150, 40), "clock"));
-  d.controls.push_back(text("time" + n, QRectF(X(162, 150), 98, 150, 40), QStringLiteral("0:00"), 28, kWhite, Center, true));
+  d.controls.push_back(
+      text("time" + n, QRectF(X(162, 150), 98, 150, 40), QStringLiteral("0:00"), 28, kWhite, Center, true));
 }
 
 }  // namespace
@@ -74,9 +75,14 @@ ScreenDesign pdisp() {
   d.controls.push_back(text("level", QRectF(546, 136, 120, 40), QString(), 30, kRedBrown, Left, true));
   d.controls.push_back(text("basetxt", QRectF(636, 188, 110, 32), "Base", 22, kInkText, Center, true));
   d.controls.push_back(text("nowtxt", QRectF(756, 188, 110, 32), "Now", 22, kInkText, Center, true));
-  struct Row { const char* icon; const char* label; const char* base; const char* now; };
-  const Row rows[] = {{"icostr", "Strength", "str", "gstr"},      {"icoint", "Intelligence", "pint", "pgint"},
-                      {"icodex", "Dexterity", "dex", "gdex"},     {"icowis", "Wisdom", "wis", "gwiz"},
+  struct Row {
+    const char* icon;
+    const char* label;
+    const char* base;
+    const char* now;
+  };
+  const Row rows[] = {{"icostr", "Strength", "str", "gstr"},          {"icoint", "Intelligence", "pint", "pgint"},
+                      {"icodex", "Dexterity", "dex", "gdex"},         {"icowis", "Wisdom", "wis", "gwiz"},
                       {"icoaction", "Action", "paction", "pgaction"}, {"icocons", "Constitution", "pcons", "pgcons"}};
   for (int k = 0; k < 6; ++k) {
     const qreal y = 224 + 50 * k;

@@ -24,11 +24,11 @@ enum Align { Left = 0, Center = 1, Right = 2 };
 
 struct Control {
   Kind kind = Kind::Area;
-  QString name;         // instance name: the code finds the child by it
-  QRectF rect;          // in the screen's designed coordinates
-  QString text;         // fixed label or initial text
-  int textRow = -1;     // row of the text table, instead of `text`
-  QString art;          // art name for pictures, panels, icon buttons
+  QString name;      // instance name: the code finds the child by it
+  QRectF rect;       // in the screen's designed coordinates
+  QString text;      // fixed label or initial text
+  int textRow = -1;  // row of the text table, instead of `text`
+  QString art;       // art name for pictures, panels, icon buttons
   int fontSize = 24;
   unsigned colour = 0xFFFFFF;
   int align = Left;
@@ -38,11 +38,11 @@ struct Control {
 };
 
 struct ScreenDesign {
-  QString name;                 // "onfight", "menub", ...
-  QSizeF size;                  // designed size (before the layout rules scale and move it)
-  QString background;           // art style of the whole screen, "" for none (popups draw a Panel)
-  QPointF iPadOffset;           // added to every child's position on an iPad stage
-  qreal z = 0;                  // drawing order among the screens; equal values keep the registry's order
+  QString name;                   // "onfight", "menub", ...
+  QSizeF size;                    // designed size (before the layout rules scale and move it)
+  QString background;             // art style of the whole screen, "" for none (popups draw a Panel)
+  QPointF iPadOffset;             // added to every child's position on an iPad stage
+  qreal z = 0;                    // drawing order among the screens; equal values keep the registry's order
   std::vector<Control> controls;  // drawing order: first drawn first
 };
 

@@ -4,10 +4,10 @@
 
 namespace layout::kit {
 
-inline constexpr unsigned kGoldText = 0xFFDD00;   // headings and figures
+inline constexpr unsigned kGoldText = 0xFFDD00;  // headings and figures
 inline constexpr unsigned kWhite = 0xFFFFFF;
-inline constexpr unsigned kInkText = 0x2A1E10;    // texts on parchment
-inline constexpr unsigned kRedBrown = 0x6A1A10;   // headings on parchment
+inline constexpr unsigned kInkText = 0x2A1E10;        // texts on parchment
+inline constexpr unsigned kRedBrown = 0x6A1A10;       // headings on parchment
 inline constexpr unsigned kParchmentText = 0xF1E3C0;  // soft texts on ink
 
 inline Control text(const QString& name, QRectF r, const QString& t, int size, unsigned colour = kWhite,

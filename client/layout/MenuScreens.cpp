@@ -25,7 +25,8 @@ ScreenDesign menub() {
   d.controls.push_back(picture("goldcoin", QRectF(424, row[3] + 4, 34, 34), "coin"));
   d.controls.push_back(button("photobtn", QRectF(530, 328, 233, 56), "Avatar", 24));
   d.controls.push_back(picture("logo", QRectF(806, 44, 316, 104), "logo"));
-  d.controls.push_back(text("tagline", QRectF(806, 158, 316, 40), "Duel. Collect. Conquer.", 26, kParchmentText, Center));
+  d.controls.push_back(
+      text("tagline", QRectF(806, 158, 316, 40), "Duel. Collect. Conquer.", 26, kParchmentText, Center));
   d.controls.push_back(picture("cardfan", QRectF(864, 214, 200, 144), "cardfan"));
   const qreal col[] = {130, 470, 810};
   d.controls.push_back(button("worldbtn", QRectF(col[0], 412, 300, 84), "World", 36));

@@ -5,9 +5,9 @@ namespace layout {
 
 const std::vector<ScreenDesign>& screens() {
   using namespace kit;
-  static const std::vector<ScreenDesign> all = {onfight(), pdisp(),   menub(),  pitem(),  reco(),    chse(),
-                                                avatar(),  chra(),    chal(),   bag(),    loose(),   victory(),
-                                                versus(),  friends(), guilds(), pvp(),    market(),  splash()};
+  static const std::vector<ScreenDesign> all = {onfight(), pdisp(),   menub(),  pitem(), reco(),   chse(),
+                                                avatar(),  chra(),    chal(),   bag(),   loose(),  victory(),
+                                                versus(),  friends(), guilds(), pvp(),   market(), splash()};
   return all;
 }
 

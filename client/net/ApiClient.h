@@ -26,10 +26,10 @@ class ApiClient {
   void setBearer(const QString& token);
 
   // Returns at once. onComplete (may be empty) gets the reply body whatever the
-  // HTTP status; neither handler runs once this client is destroyed. cache: served through the cache-aware data loader, so a stored
-  // reply for the same address is given without contacting the server.
-  void call(const QString& path, const QString& method, const platform::FormVariables* variables,
-            Complete onComplete, const QString& label, bool cache = false);
+  // HTTP status; neither handler runs once this client is destroyed. cache: served through the cache-aware data loader,
+  // so a stored reply for the same address is given without contacting the server.
+  void call(const QString& path, const QString& method, const platform::FormVariables* variables, Complete onComplete,
+            const QString& label, bool cache = false);
 
   // The newest call only; nothing reads them to match replies.
   struct CallInfo {

@@ -17,9 +17,7 @@ QString FightCommands::useItem(const QString& source, const QString& target) {
   return command(QStringLiteral("useitem"), {source, target});
 }
 
-QString FightCommands::tryDblClk(const QString& card) {
-  return command(QStringLiteral("trydblclk"), {card});
-}
+QString FightCommands::tryDblClk(const QString& card) { return command(QStringLiteral("trydblclk"), {card}); }
 
 QString FightCommands::getItem(const QString& id) { return command(QStringLiteral("getitem"), {id}); }
 

@@ -24,8 +24,10 @@ QList<QByteArray> FightFraming::takeLines() {
     const qsizetype end = ret_.indexOf('\n', from);
     if (end < 0) break;
     // Also when it arrived whole: the bound holds for every line.
-    if (end - start <= maxLine_) lines.append(ret_.sliced(start, end - start));
-    else qCWarning(lcFight) << "line longer than" << maxLine_ << "bytes dropped";
+    if (end - start <= maxLine_)
+      lines.append(ret_.sliced(start, end - start));
+    else
+      qCWarning(lcFight) << "line longer than" << maxLine_ << "bytes dropped";
     start = from = end + 1;
   }
   // One removal per event, not one per line: many short lines in a big chunk stay linear.

@@ -11,8 +11,14 @@ Button::Button(const QString& name, QGraphicsItem* parent) : DisplayObject(name,
   setAcceptedMouseButtons(Qt::LeftButton);
 }
 
-void Button::setLabel(const QString& label) { label_ = label; update(); }
-void Button::setIcon(const QPixmap& icon) { icon_ = icon; update(); }
+void Button::setLabel(const QString& label) {
+  label_ = label;
+  update();
+}
+void Button::setIcon(const QPixmap& icon) {
+  icon_ = icon;
+  update();
+}
 
 void Button::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   const QRectF r = boundingRect();

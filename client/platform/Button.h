@@ -14,11 +14,17 @@ class Button : public DisplayObject {
   void setLabel(const QString& label);
   QString label() const { return label_; }
   void setIcon(const QPixmap& icon);  // icon buttons draw no plate
-  void setFontSize(int size) { fontSize_ = size; update(); }
+  void setFontSize(int size) {
+    fontSize_ = size;
+    update();
+  }
   void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
  protected:
-  void pressedChanged(bool pressed) override { pressed_ = pressed; update(); }
+  void pressedChanged(bool pressed) override {
+    pressed_ = pressed;
+    update();
+  }
 
  private:
   QString label_;

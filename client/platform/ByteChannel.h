@@ -13,7 +13,7 @@ class ByteChannel : public QObject {
   virtual void connectTo(const QString& host, quint16 port) = 0;
   virtual bool isOpen() const = 0;
   virtual bool write(const QByteArray& bytes) = 0;  // false when not open or the write failed
-  virtual void close() = 0;  // closing by the client raises no signal
+  virtual void close() = 0;                         // closing by the client raises no signal
  signals:
   void connected();
   void closedByPeer();

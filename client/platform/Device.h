@@ -9,12 +9,12 @@ namespace platform {
 
 class Device {
  public:
-  static QSize resolution();          // as the device reports it (may be portrait)
+  static QSize resolution();            // as the device reports it (may be portrait)
   static QString runtimeVersionText();  // begins with a platform code, e.g. "LNX 32,0,0"
   // The device's language code, as a phone reports it: "en", "fr", "de" (no region part).
   static QString language();
   static QString languageCode(const QLocale& locale);
-  static QString applicationVersion(); // from the build's package descriptor
+  static QString applicationVersion();  // from the build's package descriptor
   static void overrideResolution(const QSize& size);
   static void overrideRuntimeVersionText(const QString& text);
   static void overrideLanguage(const QString& code);

@@ -9,8 +9,7 @@ namespace {
 int nextHandle = 1;
 }
 
-DisplayObject::DisplayObject(const QString& name, QGraphicsItem* parent)
-    : QGraphicsObject(parent), name_(name) {
+DisplayObject::DisplayObject(const QString& name, QGraphicsItem* parent) : QGraphicsObject(parent), name_(name) {
   setAcceptedMouseButtons(Qt::NoButton);
 }
 
@@ -34,9 +33,7 @@ DisplayObject* DisplayObject::child(const QString& name) const {
   return nullptr;
 }
 
-DisplayObject* DisplayObject::parentObject() const {
-  return dynamic_cast<DisplayObject*>(parentItem());
-}
+DisplayObject* DisplayObject::parentObject() const { return dynamic_cast<DisplayObject*>(parentItem()); }
 
 void DisplayObject::addChild(DisplayObject* child) {
   if (!child || child == this) return;
@@ -57,9 +54,7 @@ void DisplayObject::removeChild(DisplayObject* child) {
   if (s) s->removeItem(child);
 }
 
-bool DisplayObject::hasChild(const DisplayObject* child) const {
-  return child && child->parentItem() == this;
-}
+bool DisplayObject::hasChild(const DisplayObject* child) const { return child && child->parentItem() == this; }
 
 int DisplayObject::childIndex(const DisplayObject* child) const {
   return children().indexOf(const_cast<DisplayObject*>(child));
@@ -104,9 +99,19 @@ QSizeF DisplayObject::ownSize() const {
 qreal DisplayObject::width() const { return ownSize().width() * sx_; }
 qreal DisplayObject::height() const { return ownSize().height() * sy_; }
 
-void DisplayObject::setScaleX(qreal s) { sx_ = s; applyTransform(); }
-void DisplayObject::setScaleY(qreal s) { sy_ = s; applyTransform(); }
-void DisplayObject::setScaleXY(qreal sx, qreal sy) { sx_ = sx; sy_ = sy; applyTransform(); }
+void DisplayObject::setScaleX(qreal s) {
+  sx_ = s;
+  applyTransform();
+}
+void DisplayObject::setScaleY(qreal s) {
+  sy_ = s;
+  applyTransform();
+}
+void DisplayObject::setScaleXY(qreal sx, qreal sy) {
+  sx_ = sx;
+  sy_ = sy;
+  applyTransform();
+}
 void DisplayObject::applyTransform() { setTransform(QTransform::fromScale(sx_, sy_)); }
 
 bool DisplayObject::isShown() const {
@@ -207,7 +212,10 @@ static DisplayObject* deepestAt(DisplayObject* self, const QPointF& scenePos) {
 }
 
 void DisplayObject::mousePressEvent(QGraphicsSceneMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) { e->ignore(); return; }
+  if (e->button() != Qt::LeftButton) {
+    e->ignore();
+    return;
+  }
   e->accept();
   DisplayObject* target = deepestAt(this, e->scenePos());
   pressTarget_ = target;

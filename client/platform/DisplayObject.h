@@ -12,10 +12,10 @@ namespace platform {
 class DisplayObject;
 
 struct PointerEvent {
-  QPointF stagePos;               // in stage (scene) coordinates
-  QPointF localPos;               // in the coordinates of the object under the pointer
-  DisplayObject* target = nullptr;        // the object under the pointer
-  DisplayObject* currentTarget = nullptr; // the object whose handler runs
+  QPointF stagePos;                        // in stage (scene) coordinates
+  QPointF localPos;                        // in the coordinates of the object under the pointer
+  DisplayObject* target = nullptr;         // the object under the pointer
+  DisplayObject* currentTarget = nullptr;  // the object whose handler runs
 };
 
 using PointerHandler = std::function<void(PointerEvent&)>;
@@ -36,7 +36,10 @@ class DisplayObject : public QGraphicsObject {
   int numChildren() const { return children().size(); }
   // The first child with that name; searches the whole subtree, nearest first.
   DisplayObject* child(const QString& name) const;
-  template <class T> T* childAs(const QString& name) const { return dynamic_cast<T*>(child(name)); }
+  template <class T>
+  T* childAs(const QString& name) const {
+    return dynamic_cast<T*>(child(name));
+  }
   // Adds on top of the drawing order (re-parents when it had another parent).
   void addChild(DisplayObject* child);
   void addChildAt(DisplayObject* child, int index);
@@ -53,7 +56,7 @@ class DisplayObject : public QGraphicsObject {
   // Explicit size; when unset, the bounds of the children.
   void setSize(const QSizeF& size);
   bool hasExplicitSize() const { return explicitSize_.isValid(); }
-  qreal width() const;   // in the parent's units (includes this object's scale)
+  qreal width() const;  // in the parent's units (includes this object's scale)
   qreal height() const;
   QSizeF ownSize() const;  // unscaled
   void setWidth(qreal w);  // changes the explicit size
@@ -75,7 +78,7 @@ class DisplayObject : public QGraphicsObject {
   // Handlers. Press = pointer down. Returns a handle for removal.
   int addPressHandler(PointerHandler h);
   int addClickHandler(PointerHandler h);
-  int addMoveHandler(PointerHandler h);     // while this object holds the pointer
+  int addMoveHandler(PointerHandler h);  // while this object holds the pointer
   int addReleaseHandler(PointerHandler h);
   void removeHandler(int handle);
   void clearPressHandlers();
@@ -97,7 +100,10 @@ class DisplayObject : public QGraphicsObject {
 
  private:
   enum class Kind { Press, Click, Move, Release };
-  struct Entry { Kind kind; PointerHandler fn; };
+  struct Entry {
+    Kind kind;
+    PointerHandler fn;
+  };
   void applyTransform();
   void bubble(Kind kind, QGraphicsSceneMouseEvent* e, DisplayObject* target);
   bool hasHandlers(Kind kind) const;

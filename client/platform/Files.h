@@ -7,7 +7,7 @@ namespace platform {
 
 class Files {
  public:
-  static QString privateDirectory();              // set by --data, else the platform's app data dir
+  static QString privateDirectory();  // set by --data, else the platform's app data dir
   static void setPrivateDirectory(const QString& path);
   static bool exists(const QString& path);
   static bool isDirectory(const QString& path);

@@ -51,9 +51,7 @@ void Filters::clear(QGraphicsItem* item) {
   if (item) item->setGraphicsEffect(nullptr);
 }
 
-bool Filters::hasGrey(QGraphicsItem* item) {
-  return item && dynamic_cast<GreyEffect*>(item->graphicsEffect());
-}
+bool Filters::hasGrey(QGraphicsItem* item) { return item && dynamic_cast<GreyEffect*>(item->graphicsEffect()); }
 
 bool Filters::hasGlow(QGraphicsItem* item) {
   return item && dynamic_cast<QGraphicsDropShadowEffect*>(item->graphicsEffect());

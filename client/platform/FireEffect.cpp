@@ -20,8 +20,9 @@ void FireEffect::advanceFlames() {
   for (int i = 0; i < 14; ++i) {
     // Flames rise from the bottom edge and along the sides of the box.
     const qreal edge = rand01();
-    QPointF start = edge < 0.7 ? QPointF(rand01() * s.width(), s.height() * 0.85)
-                               : QPointF(edge < 0.85 ? s.width() * 0.05 : s.width() * 0.95, s.height() * (0.3 + 0.6 * rand01()));
+    QPointF start =
+        edge < 0.7 ? QPointF(rand01() * s.width(), s.height() * 0.85)
+                   : QPointF(edge < 0.85 ? s.width() * 0.05 : s.width() * 0.95, s.height() * (0.3 + 0.6 * rand01()));
     sparks_.push_back({start, QPointF((rand01() - 0.5) * 3, -3 - rand01() * 5), 1.0, 18 + rand01() * 30});
   }
   for (auto& sp : sparks_) {

@@ -15,7 +15,12 @@ class FireEffect : public DisplayObject {
   void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
  private:
-  struct Spark { QPointF pos; QPointF vel; qreal life; qreal size; };
+  struct Spark {
+    QPointF pos;
+    QPointF vel;
+    qreal life;
+    qreal size;
+  };
   std::vector<Spark> sparks_;
   quint32 state_;
   qreal rand01();

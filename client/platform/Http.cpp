@@ -77,9 +77,12 @@ void Http::send(const HttpRequest& request, Done done, Failed failed) {
     const QByteArray body = encodeForm(request.variables);
     if (!hasHeader(request.headers, "Content-Type"))
       req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    if (method == "POST") reply = nam.post(req, body);
-    else if (method == "PUT") reply = nam.put(req, body);
-    else reply = nam.sendCustomRequest(req, method.toLatin1(), body);
+    if (method == "POST")
+      reply = nam.post(req, body);
+    else if (method == "PUT")
+      reply = nam.put(req, body);
+    else
+      reply = nam.sendCustomRequest(req, method.toLatin1(), body);
   } else if (method == "GET") {
     reply = nam.get(req);
   } else {

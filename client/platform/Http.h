@@ -20,7 +20,7 @@ struct HttpRequest {
 };
 
 struct HttpReply {
-  int status = 0;       // HTTP status, 0 when none
+  int status = 0;  // HTTP status, 0 when none
   QByteArray body;
 };
 

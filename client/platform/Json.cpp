@@ -44,9 +44,7 @@ std::optional<Json> parse(const QByteArray& bytes) {
   if (tooDeep(bytes.constBegin(), bytes.constEnd())) return std::nullopt;
   try {
     return Json::parse(bytes.constBegin(), bytes.constEnd());
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  } catch (const std::exception&) { return std::nullopt; }
 }
 
 std::optional<Json> parse(const QString& text) { return parse(text.toUtf8()); }
@@ -61,9 +59,7 @@ const Json& at(const Json& object, const char* key) {
   return it == object.end() ? nullValue() : *it;
 }
 
-bool has(const Json& object, const char* key) {
-  return object.is_object() && object.find(key) != object.end();
-}
+bool has(const Json& object, const char* key) { return object.is_object() && object.find(key) != object.end(); }
 
 QString text(const Json& value) {
   if (value.is_string()) return QString::fromStdString(value.get<std::string>());

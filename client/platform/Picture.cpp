@@ -8,8 +8,7 @@ namespace platform {
 
 Picture::Picture(const QString& name, QGraphicsItem* parent) : DisplayObject(name, parent) {}
 
-Picture::Picture(const QPixmap& pixmap, const QString& name, QGraphicsItem* parent)
-    : DisplayObject(name, parent) {
+Picture::Picture(const QPixmap& pixmap, const QString& name, QGraphicsItem* parent) : DisplayObject(name, parent) {
   setPixmap(pixmap);
 }
 
@@ -34,8 +33,10 @@ void RectShape::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   p->setRenderHint(QPainter::Antialiasing, radius_ > 0);
   p->setPen(borderWidth_ > 0 ? QPen(border_, borderWidth_) : Qt::NoPen);
   p->setBrush(fill_);
-  if (radius_ > 0) p->drawRoundedRect(boundingRect(), radius_, radius_);
-  else p->drawRect(boundingRect());
+  if (radius_ > 0)
+    p->drawRoundedRect(boundingRect(), radius_, radius_);
+  else
+    p->drawRect(boundingRect());
 }
 
 Clip::Clip(const QPixmap& pixmap, const QString& name, QGraphicsItem* parent) : Picture(pixmap, name, parent) {}

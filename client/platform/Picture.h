@@ -26,9 +26,19 @@ class RectShape : public DisplayObject {
   Q_OBJECT
  public:
   RectShape(const QSizeF& size, const QColor& fill, const QString& name = {}, QGraphicsItem* parent = nullptr);
-  void setFill(const QColor& c) { fill_ = c; update(); }
-  void setRadius(qreal r) { radius_ = r; update(); }
-  void setBorder(const QColor& c, qreal width) { border_ = c; borderWidth_ = width; update(); }
+  void setFill(const QColor& c) {
+    fill_ = c;
+    update();
+  }
+  void setRadius(qreal r) {
+    radius_ = r;
+    update();
+  }
+  void setBorder(const QColor& c, qreal width) {
+    border_ = c;
+    borderWidth_ = width;
+    update();
+  }
   void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
  private:

@@ -21,8 +21,7 @@ void Screen::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   art::paintScreenBackground(*p, boundingRect(), background_);
 }
 
-Panel::Panel(const QString& name, const QSizeF& size, const QString& style)
-    : DisplayObject(name), style_(style) {
+Panel::Panel(const QString& name, const QSizeF& size, const QString& style) : DisplayObject(name), style_(style) {
   setSize(size);
   setAcceptedMouseButtons(Qt::LeftButton);
 }

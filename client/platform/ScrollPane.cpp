@@ -43,9 +43,12 @@ class ScrollBar : public DisplayObject {
   void pressAt(qreal y) {
     const qreal a = pane_->arrowHeight_;
     const qreal h = boundingRect().height();
-    if (y < a) pane_->setVerticalScrollPosition(pane_->pos_ - pane_->line_);
-    else if (y > h - a) pane_->setVerticalScrollPosition(pane_->pos_ + pane_->line_);
-    else pane_->setVerticalScrollPosition(pane_->maxVerticalScrollPosition() * (y - a) / std::max<qreal>(1, h - 2 * a));
+    if (y < a)
+      pane_->setVerticalScrollPosition(pane_->pos_ - pane_->line_);
+    else if (y > h - a)
+      pane_->setVerticalScrollPosition(pane_->pos_ + pane_->line_);
+    else
+      pane_->setVerticalScrollPosition(pane_->maxVerticalScrollPosition() * (y - a) / std::max<qreal>(1, h - 2 * a));
   }
   ScrollPane* pane_;
 };
@@ -90,9 +93,18 @@ void ScrollPane::refresh() {
   layoutBar();
 }
 
-void ScrollPane::setScrollBarWidth(qreal w) { barWidth_ = w; layoutBar(); }
-void ScrollPane::setScrollArrowHeight(qreal h) { arrowHeight_ = h; layoutBar(); }
-void ScrollPane::setScrollTrackColour(const QColor& c) { track_ = c; if (bar_) bar_->update(); }
+void ScrollPane::setScrollBarWidth(qreal w) {
+  barWidth_ = w;
+  layoutBar();
+}
+void ScrollPane::setScrollArrowHeight(qreal h) {
+  arrowHeight_ = h;
+  layoutBar();
+}
+void ScrollPane::setScrollTrackColour(const QColor& c) {
+  track_ = c;
+  if (bar_) bar_->update();
+}
 
 void ScrollPane::layoutBar() {
   if (!bar_) return;

@@ -60,8 +60,7 @@ Stage::Stage(const QSize& stageSize, QObject* parent)
   QSize window = size_;
   if (QScreen* s = QGuiApplication::primaryScreen()) {
     const QSize avail = s->availableGeometry().size() * 0.92;
-    if (window.width() > avail.width() || window.height() > avail.height())
-      window.scale(avail, Qt::KeepAspectRatio);
+    if (window.width() > avail.width() || window.height() > avail.height()) window.scale(avail, Qt::KeepAspectRatio);
   }
   view_->resize(window);
 }
@@ -121,7 +120,8 @@ void Stage::removeSwipeHandler(int handle) { swipes_.erase(handle); }
 bool Stage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == qApp) {
     if (event->type() == QEvent::ApplicationStateChange) {
-      if (QGuiApplication::applicationState() == Qt::ApplicationActive) emit activated();
+      if (QGuiApplication::applicationState() == Qt::ApplicationActive)
+        emit activated();
       else if (QGuiApplication::applicationState() == Qt::ApplicationInactive ||
                QGuiApplication::applicationState() == Qt::ApplicationHidden ||
                QGuiApplication::applicationState() == Qt::ApplicationSuspended)

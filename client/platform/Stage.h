@@ -24,8 +24,8 @@ class Stage : public QObject {
   QSize size() const { return size_; }
   QGraphicsScene* scene() const;
   QGraphicsView* view() const;
-  DisplayObject* root() const { return root_; }       // the screens live here
-  DisplayObject* topLayer() const { return top_; }    // above every screen
+  DisplayObject* root() const { return root_; }     // the screens live here
+  DisplayObject* topLayer() const { return top_; }  // above every screen
 
   // Opens the window (sized to fit the desktop).
   void show();

@@ -42,9 +42,7 @@ void TcpByteChannel::connectTo(const QString& host, quint16 port) {
   socket->connectToHost(host, port);
 }
 
-bool TcpByteChannel::isOpen() const {
-  return d->socket && d->socket->state() == QAbstractSocket::ConnectedState;
-}
+bool TcpByteChannel::isOpen() const { return d->socket && d->socket->state() == QAbstractSocket::ConnectedState; }
 
 bool TcpByteChannel::write(const QByteArray& bytes) {
   if (!isOpen()) return false;
@@ -60,8 +58,10 @@ void TcpByteChannel::close() {
   socket->disconnect(this);
   // Let what was written go out, then let the socket go.
   connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-  if (socket->state() == QAbstractSocket::ConnectedState) socket->disconnectFromHost();
-  else socket->abort();
+  if (socket->state() == QAbstractSocket::ConnectedState)
+    socket->disconnectFromHost();
+  else
+    socket->abort();
   if (socket->state() == QAbstractSocket::UnconnectedState) socket->deleteLater();
 }
 

@@ -19,12 +19,30 @@ void TextField::setText(const QString& text) {
   update();
 }
 
-void TextField::setFormat(const TextFormat& f) { format_ = f; update(); }
-void TextField::setFontSize(int size) { format_.size = size; update(); }
-void TextField::setColour(const QColor& c) { format_.colour = c; update(); }
-void TextField::setWordWrap(bool wrap) { wrap_ = wrap; update(); }
-void TextField::setBackground(const QColor& c) { background_ = c; update(); }
-void TextField::setShadow(bool shadow) { shadow_ = shadow; update(); }
+void TextField::setFormat(const TextFormat& f) {
+  format_ = f;
+  update();
+}
+void TextField::setFontSize(int size) {
+  format_.size = size;
+  update();
+}
+void TextField::setColour(const QColor& c) {
+  format_.colour = c;
+  update();
+}
+void TextField::setWordWrap(bool wrap) {
+  wrap_ = wrap;
+  update();
+}
+void TextField::setBackground(const QColor& c) {
+  background_ = c;
+  update();
+}
+void TextField::setShadow(bool shadow) {
+  shadow_ = shadow;
+  update();
+}
 
 QFont TextField::font() const {
   QFont f = format_.family.isEmpty() ? art::copper(format_.size, format_.bold) : QFont(format_.family);
@@ -83,8 +101,14 @@ void InputField::keyPressEvent(QKeyEvent* e) {
   if (!e->text().isEmpty() && e->text().at(0).isPrint()) typeText(e->text());
 }
 
-void InputField::focusInEvent(QFocusEvent*) { focused_ = true; update(); }
-void InputField::focusOutEvent(QFocusEvent*) { focused_ = false; update(); }
+void InputField::focusInEvent(QFocusEvent*) {
+  focused_ = true;
+  update();
+}
+void InputField::focusOutEvent(QFocusEvent*) {
+  focused_ = false;
+  update();
+}
 
 void InputField::paint(QPainter* p, const QStyleOptionGraphicsItem* o, QWidget* w) {
   TextField::paint(p, o, w);

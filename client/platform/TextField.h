@@ -9,10 +9,10 @@
 namespace platform {
 
 struct TextFormat {
-  QString family;       // empty: the game's serif face
-  int size = 24;        // pixel size
+  QString family;  // empty: the game's serif face
+  int size = 24;   // pixel size
   QColor colour = Qt::white;
-  int align = 0;        // 0 left, 1 centre, 2 right
+  int align = 0;  // 0 left, 1 centre, 2 right
   bool bold = false;
 };
 
@@ -26,7 +26,7 @@ class TextField : public DisplayObject {
   void setFormat(const TextFormat& f);
   void setFontSize(int size);
   void setColour(const QColor& c);
-  void setWordWrap(bool wrap);       // multi-line with word wrap
+  void setWordWrap(bool wrap);          // multi-line with word wrap
   void setBackground(const QColor& c);  // invalid colour: none
   void setShadow(bool shadow);
   void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;

@@ -23,8 +23,7 @@ QVariantAnimation* make(QObject* target, int ms, Ease ease, std::function<void(q
   anim->setEndValue(1.0);
   anim->setDuration(std::max(1, Timers::scaled(ms)));
   anim->setEasingCurve(ease == Ease::QuadOut ? QEasingCurve::OutQuad : QEasingCurve::Linear);
-  QObject::connect(anim, &QVariantAnimation::valueChanged,
-                   [step](const QVariant& v) { step(v.toReal()); });
+  QObject::connect(anim, &QVariantAnimation::valueChanged, [step](const QVariant& v) { step(v.toReal()); });
   QObject::connect(anim, &QVariantAnimation::finished, [anim, step, done] {
     step(1.0);
     anim->deleteLater();
@@ -40,9 +39,12 @@ QVariantAnimation* Tween::to(QObject* target, std::vector<TweenProp> props, int 
   if (!target) return nullptr;
   std::vector<Start> starts;
   for (const auto& p : props) starts.push_back({p.name, target->property(p.name).toReal(), p.to});
-  return make(target, ms, ease, [target, starts](qreal t) {
-    for (const auto& s : starts) target->setProperty(s.name, s.from + (s.to - s.from) * t);
-  }, std::move(done));
+  return make(
+      target, ms, ease,
+      [target, starts](qreal t) {
+        for (const auto& s : starts) target->setProperty(s.name, s.from + (s.to - s.from) * t);
+      },
+      std::move(done));
 }
 
 QVariantAnimation* Tween::bezier(QObject* target, QPointF control, QPointF end, int ms, Ease ease,
@@ -51,13 +53,16 @@ QVariantAnimation* Tween::bezier(QObject* target, QPointF control, QPointF end, 
   const QPointF start(target->property("x").toReal(), target->property("y").toReal());
   std::vector<Start> starts;
   for (const auto& p : props) starts.push_back({p.name, target->property(p.name).toReal(), p.to});
-  return make(target, ms, ease, [=](qreal t) {
-    const qreal u = 1 - t;
-    const QPointF pt = u * u * start + 2 * u * t * control + t * t * end;
-    target->setProperty("x", pt.x());
-    target->setProperty("y", pt.y());
-    for (const auto& s : starts) target->setProperty(s.name, s.from + (s.to - s.from) * t);
-  }, std::move(done));
+  return make(
+      target, ms, ease,
+      [=](qreal t) {
+        const qreal u = 1 - t;
+        const QPointF pt = u * u * start + 2 * u * t * control + t * t * end;
+        target->setProperty("x", pt.x());
+        target->setProperty("y", pt.y());
+        for (const auto& s : starts) target->setProperty(s.name, s.from + (s.to - s.from) * t);
+      },
+      std::move(done));
 }
 
 int Tween::running() { return alive; }

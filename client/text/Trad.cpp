@@ -93,7 +93,8 @@ const char* const kFrench[] = {
     // tutorial lessons, shown in row order
     "Bienvenue dans votre premier combat ! Ces leçons vont vous apprendre les bases.",
     "Voici vos points de vie : quand ils tombent à 0, le combat est perdu.",
-    "Chaque tour vous donne des points d'action ; votre tour finit quand ils sont dépensés ou que votre temps est écoulé.",
+    "Chaque tour vous donne des points d'action ; votre tour finit quand ils sont dépensés ou que votre temps est "
+    "écoulé.",
     "Jouer une carte coûte les points d'action inscrits dessus.",
     "Touchez la boule de feu, la première carte de votre main, pour la lancer sur votre adversaire.",
     "Bravo ! Votre adversaire a perdu des points de vie.",

@@ -10,7 +10,7 @@ namespace platform {
 class Picture;
 class TextField;
 class InputField;
-}
+}  // namespace platform
 
 namespace ui {
 

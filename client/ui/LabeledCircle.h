@@ -5,15 +5,17 @@
 
 #include <QColor>
 
-namespace platform { class TextField; }
+namespace platform {
+class TextField;
+}
 
 namespace ui {
 
 class LabeledCircle : public platform::DisplayObject {
   Q_OBJECT
  public:
-  static constexpr unsigned kGreen = 65280;    // 0x00FF00
-  static constexpr unsigned kRed = 16711680;   // 0xFF0000
+  static constexpr unsigned kGreen = 65280;   // 0x00FF00
+  static constexpr unsigned kRed = 16711680;  // 0xFF0000
 
   // Adds itself to `where` with its centre at (x, y).
   LabeledCircle(qreal radius, const QString& label, qreal x, qreal y, platform::DisplayObject* where, int green = 0);

@@ -6,7 +6,6 @@
 #include "platform/Picture.h"
 #include "platform/TextField.h"
 
-
 namespace ui {
 
 namespace {

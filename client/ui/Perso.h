@@ -10,7 +10,7 @@
 namespace platform {
 class Picture;
 class TextField;
-}
+}  // namespace platform
 
 namespace ui {
 

@@ -9,16 +9,22 @@ namespace sandbox {
 void addAccountRoutes(ApiRouter& router, ApiContext& context) {
   using Access = ApiRouter::Access;
 
-  router.add("GET", "/welcome", [&context](const ApiRequest&) {
-    return ApiReply::ok(
-        {{"release", context.release.toStdString()}, {"releasedb", context.releasedb.toStdString()}});
-  }, Access::Open);
+  router.add(
+      "GET", "/welcome",
+      [&context](const ApiRequest&) {
+        return ApiReply::ok(
+            {{"release", context.release.toStdString()}, {"releasedb", context.releasedb.toStdString()}});
+      },
+      Access::Open);
 
-  router.addPrefix("GET", "/gettoken/", [&context](const ApiRequest& call) {
-    const QString token = context.accounts.issueToken(call.tail);
-    if (token.isEmpty()) return ApiReply::error("unknown identity");
-    return ApiReply::ok({{"bearer", token.toStdString()}});
-  }, Access::Open);
+  router.addPrefix(
+      "GET", "/gettoken/",
+      [&context](const ApiRequest& call) {
+        const QString token = context.accounts.issueToken(call.tail);
+        if (token.isEmpty()) return ApiReply::error("unknown identity");
+        return ApiReply::ok({{"bearer", token.toStdString()}});
+      },
+      Access::Open);
 
   router.add("GET", "/users", [&context](const ApiRequest& call) {
     const qint64 userId = call.ownId();

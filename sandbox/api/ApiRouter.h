@@ -14,8 +14,7 @@ class ApiRouter {
 
   void add(const QString& method, const QString& path, Handler handler, Access access = Access::Token);
   // Matches every path that begins with prefix followed by at least one character.
-  void addPrefix(const QString& method, const QString& prefix, Handler handler,
-                 Access access = Access::Token);
+  void addPrefix(const QString& method, const QString& prefix, Handler handler, Access access = Access::Token);
 
   struct Match {
     const Handler* handler = nullptr;

@@ -9,11 +9,11 @@ namespace sandbox {
 using Json = nlohmann::ordered_json;
 
 struct ApiRequest {
-  QString method;   // "GET", "POST", "PUT", "DELETE"
-  QString path;     // under "/V1", without a trailing "/": "/users", "/games/checkresults"
-  QString tail;     // what followed a prefix route, e.g. the identity of "/gettoken/<identity>"
-  QUrlQuery query;  // decoded query variables
-  QUrlQuery form;   // decoded URL-encoded body variables
+  QString method;     // "GET", "POST", "PUT", "DELETE"
+  QString path;       // under "/V1", without a trailing "/": "/users", "/games/checkresults"
+  QString tail;       // what followed a prefix route, e.g. the identity of "/gettoken/<identity>"
+  QUrlQuery query;    // decoded query variables
+  QUrlQuery form;     // decoded URL-encoded body variables
   qint64 userId = 0;  // the token's player; 0 on calls that need no token
 
   // A variable from the form, else from the query; empty when absent.
@@ -30,9 +30,7 @@ struct ApiReply {
 
   static ApiReply ok(Json body) { return ApiReply{200, std::move(body)}; }
   static ApiReply empty() { return ApiReply{200, Json::object(), true}; }
-  static ApiReply error(const std::string& text, int status = 200) {
-    return ApiReply{status, Json{{"error", text}}};
-  }
+  static ApiReply error(const std::string& text, int status = 200) { return ApiReply{status, Json{{"error", text}}}; }
 };
 
 }  // namespace sandbox

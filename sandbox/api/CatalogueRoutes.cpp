@@ -7,12 +7,15 @@
 namespace sandbox {
 
 void addCatalogueRoutes(ApiRouter& router, ApiContext&) {
-  router.add("GET", "/items/list", [](const ApiRequest& call) {
-    const QString lang = call.value("lg");
-    auto items = Json::array();
-    for (const CatalogueItem& item : catalogue()) items.push_back(itemRecord(item, lang));
-    return ApiReply::ok({{"items", std::move(items)}});
-  }, ApiRouter::Access::Open);
+  router.add(
+      "GET", "/items/list",
+      [](const ApiRequest& call) {
+        const QString lang = call.value("lg");
+        auto items = Json::array();
+        for (const CatalogueItem& item : catalogue()) items.push_back(itemRecord(item, lang));
+        return ApiReply::ok({{"items", std::move(items)}});
+      },
+      ApiRouter::Access::Open);
 }
 
 }  // namespace sandbox

@@ -29,22 +29,20 @@ void addGameRoutes(ApiRouter& router, ApiContext& context) {
     const qint64 userId = call.ownId();
     if (!userId) return ApiReply::error("unknown user");
     const auto result = context.fight.unpaidResultFor(userId);
-    return ApiReply::ok({{"gamesresults",
-                          {{"res", result ? result->res.toStdString() : std::string()},
-                           {"idg", result ? result->idg : 0}}}});
+    return ApiReply::ok(
+        {{"gamesresults",
+          {{"res", result ? result->res.toStdString() : std::string()}, {"idg", result ? result->idg : 0}}}});
   });
 
   auto payer = std::make_shared<RewardPayer>(context);
   router.add("PUT", "/games", [&context, payer](const ApiRequest& call) {
     const QString action = call.value("action");
-    if (action != QLatin1String("win") && action != QLatin1String("loose"))
-      return ApiReply::error("unknown action");
+    if (action != QLatin1String("win") && action != QLatin1String("loose")) return ApiReply::error("unknown action");
     bool ok = false;
     const qint64 idg = call.value("id").toLongLong(&ok);
     if (!ok || idg <= 0) return ApiReply::error("unknown game");
     QString outcome;
-    if (!context.fight.markPaid(idg, call.userId, &outcome))
-      return ApiReply::error("no result waits for this game");
+    if (!context.fight.markPaid(idg, call.userId, &outcome)) return ApiReply::error("no result waits for this game");
     // A claim that differs from the recorded outcome is paid as the outcome.
     if (outcome != QLatin1String("win")) return ApiReply::ok(payer->payLoss(call.userId));
     context.worldMap.recordWin(idg, call.userId);

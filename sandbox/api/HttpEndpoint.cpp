@@ -89,8 +89,7 @@ bool HttpEndpoint::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
     reply = HttpReply{500, "application/json; charset=utf-8", R"({"error":"internal error"})"};
   }
   QHttpServerResponder responder = makeResponder(request, socket);
-  responder.write(reply.body, {{"Content-Type", reply.contentType}},
-                  QHttpServerResponder::StatusCode(reply.status));
+  responder.write(reply.body, {{"Content-Type", reply.contentType}}, QHttpServerResponder::StatusCode(reply.status));
   return true;
 }
 

@@ -11,9 +11,7 @@ namespace {
 
 constexpr int kMaxPrice = 1000000;
 
-Json offerRecord(const Offer& offer) {
-  return {{"id", offer.itemId}, {"dbid", offer.dbid}, {"price", offer.price}};
-}
+Json offerRecord(const Offer& offer) { return {{"id", offer.itemId}, {"dbid", offer.dbid}, {"price", offer.price}}; }
 
 qint64 dbidOf(const ApiRequest& call) {
   bool ok = false;

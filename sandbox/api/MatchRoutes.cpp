@@ -21,7 +21,8 @@ ApiReply proposal(ApiContext& context, qint64 userId) {
 }  // namespace
 
 ApiReply joinVersusQueue(ApiContext& context, const ApiRequest& call) {
-  if (const auto running = context.fight.pendingFor(call.userId)) return ApiReply::ok({{"ok", 1}, {"idg", running->idg}});
+  if (const auto running = context.fight.pendingFor(call.userId))
+    return ApiReply::ok({{"ok", 1}, {"idg", running->idg}});
   const qint64 opponent = context.matches.firstOtherInQueue(call.userId);
   if (opponent > 0 && !context.fight.pendingFor(opponent)) {
     context.matches.leaveQueue(opponent);

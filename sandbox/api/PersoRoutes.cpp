@@ -21,12 +21,18 @@ Stats equippedStats(const Character& c, const LibraryStore& library) {
     const CatalogueItem* item = findItem(card.itemId);
     if (!item) continue;
     for (const CardEffect& effect : item->effects) {
-      if (effect.kind == "STR") s.str += effect.amount;
-      else if (effect.kind == "INT") s.intel += effect.amount;
-      else if (effect.kind == "DEX") s.dex += effect.amount;
-      else if (effect.kind == "WIZ") s.wis += effect.amount;
-      else if (effect.kind == "ACTION") s.action += effect.amount;
-      else if (effect.kind == "CONS") s.con += effect.amount;
+      if (effect.kind == "STR")
+        s.str += effect.amount;
+      else if (effect.kind == "INT")
+        s.intel += effect.amount;
+      else if (effect.kind == "DEX")
+        s.dex += effect.amount;
+      else if (effect.kind == "WIZ")
+        s.wis += effect.amount;
+      else if (effect.kind == "ACTION")
+        s.action += effect.amount;
+      else if (effect.kind == "CONS")
+        s.con += effect.amount;
     }
   }
   return s;

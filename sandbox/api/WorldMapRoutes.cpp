@@ -11,7 +11,7 @@ namespace sandbox {
 namespace {
 
 // Positions on the 3000 x 3000 map, in the order the fights are fought.
-const QPoint kPoints[] = {{420, 2520}, {760, 2310}, {1130, 2440}, {1480, 2190}, {1390, 1800}, {1010, 1590},
+const QPoint kPoints[] = {{420, 2520},  {760, 2310},  {1130, 2440}, {1480, 2190}, {1390, 1800}, {1010, 1590},
                           {1240, 1220}, {1660, 1060}, {2080, 1240}, {2440, 980},  {2300, 600},  {2640, 380}};
 constexpr int kPointCount = int(std::size(kPoints));
 

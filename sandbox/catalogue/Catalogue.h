@@ -17,19 +17,19 @@ struct CardEffect {
 
 struct CatalogueItem {
   int id = 0;
-  QString type;        // one of: head neck body gauntlet arm finger feet artefact spell shield guild
-  int level = 1;       // 1..4
-  int action = 1;      // action points to play it
-  int nbuse = 1;       // uses once in play
+  QString type;    // one of: head neck body gauntlet arm finger feet artefact spell shield guild
+  int level = 1;   // 1..4
+  int action = 1;  // action points to play it
+  int nbuse = 1;   // uses once in play
   QString nameEn, nameFr;
-  QString descEn, descFr;            // may be empty
-  QStringList caracs;                // characteristics (lstCarac names)
-  QStringList types;                 // lstType names
-  QStringList equipConditions;       // lstEquipCondition names
-  QStringList effectNames;           // lstItemEffect names
-  QStringList effectConditions;      // lstEffectCondition names (one list shared by every effect)
-  QStringList bounds;                // lstItemBound names; empty: key absent
-  std::vector<CardEffect> effects;   // rules: applied in order when played (spells) or used (the rest)
+  QString descEn, descFr;           // may be empty
+  QStringList caracs;               // characteristics (lstCarac names)
+  QStringList types;                // lstType names
+  QStringList equipConditions;      // lstEquipCondition names
+  QStringList effectNames;          // lstItemEffect names
+  QStringList effectConditions;     // lstEffectCondition names (one list shared by every effect)
+  QStringList bounds;               // lstItemBound names; empty: key absent
+  std::vector<CardEffect> effects;  // rules: applied in order when played (spells) or used (the rest)
   QString pimg() const { return QString("/image/item/%1.jpg").arg(id); }
 };
 

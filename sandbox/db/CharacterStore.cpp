@@ -12,9 +12,9 @@ bool CharacterStore::create(const Character& c) {
       "INSERT INTO characters (userid, pseudo, sex, race, align, level, xp, gold, avatar,"
       " str, intel, dex, wis, action, con) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   for (const QVariant& value :
-       {QVariant(c.userId), QVariant(c.pseudo), QVariant(c.sex), QVariant(c.race), QVariant(c.align),
-        QVariant(c.level), QVariant(c.xp), QVariant(c.gold), QVariant(c.avatar), QVariant(c.str),
-        QVariant(c.intel), QVariant(c.dex), QVariant(c.wis), QVariant(c.action), QVariant(c.con)})
+       {QVariant(c.userId), QVariant(c.pseudo), QVariant(c.sex), QVariant(c.race), QVariant(c.align), QVariant(c.level),
+        QVariant(c.xp), QVariant(c.gold), QVariant(c.avatar), QVariant(c.str), QVariant(c.intel), QVariant(c.dex),
+        QVariant(c.wis), QVariant(c.action), QVariant(c.con)})
     query.addBindValue(value);
   return query.exec();
 }

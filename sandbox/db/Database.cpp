@@ -43,8 +43,7 @@ const char* const kUpgrades[] = {
 
 }  // namespace
 
-Database::Database(const QString& file)
-    : file_(file), connection_(QString("sandbox-%1").arg(++connectionCounter)) {}
+Database::Database(const QString& file) : file_(file), connection_(QString("sandbox-%1").arg(++connectionCounter)) {}
 
 Database::~Database() { close(); }
 

@@ -23,8 +23,8 @@ class LibraryStore {
   std::vector<OwnedCard> cards(qint64 userId) const;
   std::vector<OwnedCard> deck(qint64 userId) const;
   std::optional<OwnedCard> find(qint64 userId, qint64 dbid) const;  // only the user's own copies
-  bool setInDeck(qint64 userId, qint64 dbid, bool inDeck);            // leaving the deck also unequips
-  bool setEquip(qint64 userId, qint64 dbid, const QString& slot);     // empty slot: unequip
+  bool setInDeck(qint64 userId, qint64 dbid, bool inDeck);          // leaving the deck also unequips
+  bool setEquip(qint64 userId, qint64 dbid, const QString& slot);   // empty slot: unequip
   // Hands a copy to another player, into the new owner's library.
   bool transfer(qint64 dbid, qint64 from, qint64 to);
   // Unequips whatever the user holds in a slot (full key).

@@ -8,8 +8,9 @@ namespace sandbox {
 
 bool MarketStore::createTables() {
   QSqlQuery query(QSqlDatabase::database(connection_, false));
-  return query.exec("CREATE TABLE IF NOT EXISTS market (dbid INTEGER PRIMARY KEY, seller INTEGER NOT NULL,"
-                    " itemid INTEGER NOT NULL, price INTEGER NOT NULL)");
+  return query.exec(
+      "CREATE TABLE IF NOT EXISTS market (dbid INTEGER PRIMARY KEY, seller INTEGER NOT NULL,"
+      " itemid INTEGER NOT NULL, price INTEGER NOT NULL)");
 }
 
 bool MarketStore::add(qint64 dbid, qint64 seller, int itemId, int price) {
@@ -40,16 +41,18 @@ std::vector<Offer> MarketStore::offersOf(qint64 seller) const {
 
 std::vector<Offer> MarketStore::cheapestByItem(qint64 viewer) const {
   // The lowest price per item; the oldest copy among equal prices.
-  return select("SELECT m.dbid, m.seller, m.itemid, m.price FROM market m WHERE m.seller <> ? AND m.dbid ="
-                " (SELECT n.dbid FROM market n WHERE n.itemid = m.itemid AND n.seller <> ?"
-                "  ORDER BY n.price, n.dbid LIMIT 1) ORDER BY m.itemid",
-                {viewer, viewer});
+  return select(
+      "SELECT m.dbid, m.seller, m.itemid, m.price FROM market m WHERE m.seller <> ? AND m.dbid ="
+      " (SELECT n.dbid FROM market n WHERE n.itemid = m.itemid AND n.seller <> ?"
+      "  ORDER BY n.price, n.dbid LIMIT 1) ORDER BY m.itemid",
+      {viewer, viewer});
 }
 
 std::optional<Offer> MarketStore::cheapestOf(int itemId, qint64 viewer) const {
-  auto offers = select("SELECT dbid, seller, itemid, price FROM market WHERE itemid = ? AND seller <> ?"
-                       " ORDER BY price, dbid LIMIT 1",
-                       {itemId, viewer});
+  auto offers = select(
+      "SELECT dbid, seller, itemid, price FROM market WHERE itemid = ? AND seller <> ?"
+      " ORDER BY price, dbid LIMIT 1",
+      {itemId, viewer});
   if (offers.empty()) return std::nullopt;
   return offers.front();
 }

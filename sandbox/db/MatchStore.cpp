@@ -9,8 +9,9 @@ namespace sandbox {
 bool MatchStore::createTables() {
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   return query.exec("CREATE TABLE IF NOT EXISTS versusqueue (userid INTEGER PRIMARY KEY, since INTEGER NOT NULL)") &&
-         query.exec("CREATE TABLE IF NOT EXISTS fightrequests (id INTEGER PRIMARY KEY AUTOINCREMENT,"
-                    " fromuser INTEGER NOT NULL, touser INTEGER NOT NULL, code INTEGER NOT NULL DEFAULT 0)");
+         query.exec(
+             "CREATE TABLE IF NOT EXISTS fightrequests (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+             " fromuser INTEGER NOT NULL, touser INTEGER NOT NULL, code INTEGER NOT NULL DEFAULT 0)");
 }
 
 void MatchStore::enqueue(qint64 userId, qint64 now) {

@@ -17,10 +17,10 @@ struct StarterCard {
 
 // Items 1 (fireball) and 2 (dagger) lead the deck: the first fight's script uses them.
 const StarterCard kStarterCards[] = {
-    {1, true, ""},       {2, true, ""},        {1, true, ""},  {2, true, ""},  {3, true, ""},
-    {24, true, ""},      {12, true, ""},       {5, true, ""},  {4, true, ""},  {28, true, "elarm"},
-    {32, true, "ehead"}, {38, true, "ebody"},  {49, true, "efeet"},
-    {42, false, ""},     {45, false, ""},      {6, false, ""}, {8, false, ""}, {35, false, ""},
+    {1, true, ""},       {2, true, ""},       {1, true, ""},       {2, true, ""},   {3, true, ""},
+    {24, true, ""},      {12, true, ""},      {5, true, ""},       {4, true, ""},   {28, true, "elarm"},
+    {32, true, "ehead"}, {38, true, "ebody"}, {49, true, "efeet"}, {42, false, ""}, {45, false, ""},
+    {6, false, ""},      {8, false, ""},      {35, false, ""},
 };
 
 int pick(int chosen, int count, QRandomGenerator& random) {

@@ -19,8 +19,7 @@ class PlayerFactory {
   static constexpr int kStartingGold = 300;
   static constexpr int kAvatarCount = 39;
 
-  PlayerFactory(AccountStore& accounts, CharacterStore& characters, LibraryStore& library,
-                QRandomGenerator& random)
+  PlayerFactory(AccountStore& accounts, CharacterStore& characters, LibraryStore& library, QRandomGenerator& random)
       : accounts_(accounts), characters_(characters), library_(library), random_(random) {}
 
   // The user id; an identity that already has an account keeps it unchanged. 0 on failure.

@@ -8,10 +8,12 @@ namespace sandbox {
 
 bool WorldMapStore::createTables() {
   QSqlQuery query(QSqlDatabase::database(connection_, false));
-  return query.exec("CREATE TABLE IF NOT EXISTS worldgames (idg INTEGER PRIMARY KEY, userid INTEGER NOT NULL,"
-                    " point INTEGER NOT NULL)") &&
-         query.exec("CREATE TABLE IF NOT EXISTS worldwins (userid INTEGER NOT NULL, point INTEGER NOT NULL,"
-                    " PRIMARY KEY (userid, point))");
+  return query.exec(
+             "CREATE TABLE IF NOT EXISTS worldgames (idg INTEGER PRIMARY KEY, userid INTEGER NOT NULL,"
+             " point INTEGER NOT NULL)") &&
+         query.exec(
+             "CREATE TABLE IF NOT EXISTS worldwins (userid INTEGER NOT NULL, point INTEGER NOT NULL,"
+             " PRIMARY KEY (userid, point))");
 }
 
 void WorldMapStore::recordGame(qint64 idg, qint64 userId, int point) {
@@ -25,8 +27,9 @@ void WorldMapStore::recordGame(qint64 idg, qint64 userId, int point) {
 
 void WorldMapStore::recordWin(qint64 idg, qint64 userId) {
   QSqlQuery query(QSqlDatabase::database(connection_, false));
-  query.prepare("INSERT OR IGNORE INTO worldwins (userid, point)"
-                " SELECT userid, point FROM worldgames WHERE idg = ? AND userid = ?");
+  query.prepare(
+      "INSERT OR IGNORE INTO worldwins (userid, point)"
+      " SELECT userid, point FROM worldgames WHERE idg = ? AND userid = ?");
   query.addBindValue(idg);
   query.addBindValue(userId);
   query.exec();

@@ -26,7 +26,7 @@ class FightConnection : public QObject {
     QString password;  // the seat's current one-game password
   };
   struct Hooks {
-    std::function<Seat(qint64 userId)> seatOf;   // empty password: no running game
+    std::function<Seat(qint64 userId)> seatOf;  // empty password: no running game
     std::function<void(const QString& command)> record;
   };
 

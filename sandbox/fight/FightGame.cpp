@@ -58,21 +58,30 @@ std::string FightGame::handle(int seat, const QString& command) {
   const FightRules& r = *rules_;
   tick();
   std::string line;
-  if (name == QLatin1String("players")) line = replies::piece(replies::players(r, "players"));
-  else if (name == QLatin1String("refreshme")) line = refreshme(seat);
-  else if (name == QLatin1String("status")) line = replies::piece(replies::status(r, seat));
-  else if (name == QLatin1String("OP")) line = replies::piece(replies::op(r, seat));
+  if (name == QLatin1String("players"))
+    line = replies::piece(replies::players(r, "players"));
+  else if (name == QLatin1String("refreshme"))
+    line = refreshme(seat);
+  else if (name == QLatin1String("status"))
+    line = replies::piece(replies::status(r, seat));
+  else if (name == QLatin1String("OP"))
+    line = replies::piece(replies::op(r, seat));
   else if (name == QLatin1String("myready"))
     line = replies::piece(replies::cardList("myready", r.seat(seat).hand));
   else if (name == QLatin1String("myinused"))
     line = replies::piece(replies::cardList("myinused", r.seat(seat).inPlay));
   else if (name == QLatin1String("yourinused"))
     line = replies::piece(replies::cardList("yourinused", r.seat(otherSeat(seat)).inPlay));
-  else if (name == QLatin1String("getplayable")) line = replies::piece(replies::playable(r, seat));
-  else if (name == QLatin1String("ontrans")) line = replies::piece(replies::ontrans(r, seat));
-  else if (name == QLatin1String("getitem")) line = getItem(seat, args.value(0));
-  else if (name == QLatin1String("getplayanim")) line = getPlayAnim(args);
-  else move(seat, name, args);
+  else if (name == QLatin1String("getplayable"))
+    line = replies::piece(replies::playable(r, seat));
+  else if (name == QLatin1String("ontrans"))
+    line = replies::piece(replies::ontrans(r, seat));
+  else if (name == QLatin1String("getitem"))
+    line = getItem(seat, args.value(0));
+  else if (name == QLatin1String("getplayanim"))
+    line = getPlayAnim(args);
+  else
+    move(seat, name, args);
   afterChange();
   return line.empty() ? line : line + "\n";
 }
@@ -119,8 +128,10 @@ std::string FightGame::refreshme(int seat) {
     const FightAnim& a = r.animations()[i];
     const auto card = a.hiddenFrom == seat ? r.anyCard(a.d1) : std::nullopt;
     // A card the seat cannot find would only be looked up in its catalogue: send the record instead.
-    if (card && a.t == QLatin1String("U")) line += replies::piece(replies::itemUseAnim(*card, a.d2));
-    else anims.push_back(replies::animation(a));
+    if (card && a.t == QLatin1String("U"))
+      line += replies::piece(replies::itemUseAnim(*card, a.d2));
+    else
+      anims.push_back(replies::animation(a));
   }
   seen.anims = animCount;
   m["animlist"] = anims;

@@ -35,8 +35,7 @@ Json playerRecord(const FightRules& rules, int seat) {
 // Pictures of a transaction row: what attacks on the left, what is aimed at on the right.
 // The board draws "small." pictures at 0.9 and the others at 0.29 in a 60 px row.
 std::string targetPicture(const FightRules& rules, const QString& target) {
-  if (target == QLatin1String("P1") || target == QLatin1String("P2"))
-    return "/image/trans/small." + s(target) + ".jpg";
+  if (target == QLatin1String("P1") || target == QLatin1String("P2")) return "/image/trans/small." + s(target) + ".jpg";
   if (auto c = rules.anyCard(target)) return "/image/trans/large.card" + std::to_string(c->itemId) + ".jpg";
   return "/image/trans/large.unknown.jpg";
 }

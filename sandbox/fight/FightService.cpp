@@ -43,8 +43,7 @@ struct FightService::Impl {
   }
 };
 
-FightService::FightService(const QString& connectionName, ProfileSource profiles, quint32 seed,
-                           QObject* parent)
+FightService::FightService(const QString& connectionName, ProfileSource profiles, quint32 seed, QObject* parent)
     : QObject(parent), d(std::make_unique<Impl>(connectionName, std::move(profiles), seed)) {
   d->store.createTables();
   d->store.finishOrphans();

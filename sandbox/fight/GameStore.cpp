@@ -88,8 +88,9 @@ bool GameStore::setPassword(qint64 idg, int seat, const QString& password) {
 
 bool GameStore::finish(qint64 idg, int winnerSeat) {
   QSqlQuery q(QSqlDatabase::database(conn_));
-  q.prepare("UPDATE fight_games SET state = 'finished', winner = ?, pwd1 = '', pwd2 = ''"
-            " WHERE idg = ? AND state = 'running'");
+  q.prepare(
+      "UPDATE fight_games SET state = 'finished', winner = ?, pwd1 = '', pwd2 = ''"
+      " WHERE idg = ? AND state = 'running'");
   q.addBindValue(winnerSeat);
   q.addBindValue(idg);
   return q.exec() && q.numRowsAffected() == 1;

@@ -10,7 +10,7 @@ struct GameRecord {
   qint64 idg = 0;
   qint64 user1 = 0, user2 = 0;  // user2 0: the computer
   bool finished = false;
-  int winnerSeat = 0;           // 0: none (yet)
+  int winnerSeat = 0;  // 0: none (yet)
   bool paid1 = false, paid2 = false;
   quint32 seed = 0;
   QString pwd1, pwd2;  // current one-game passwords

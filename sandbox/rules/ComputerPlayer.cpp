@@ -31,9 +31,8 @@ bool ComputerPlayer::playOne(FightRules& rules) {
   if (movesThisTurn_ > 0 && rules.randomBelow(5) == 0) return false;
   const auto& [card, targets] = set[size_t(rules.randomBelow(int(set.size())))];
   const QString foe = seatName(otherSeat(seat_));
-  const QString target = targets.contains(foe) && rules.randomBelow(3) != 0
-                             ? foe
-                             : targets[rules.randomBelow(int(targets.size()))];
+  const QString target =
+      targets.contains(foe) && rules.randomBelow(3) != 0 ? foe : targets[rules.randomBelow(int(targets.size()))];
   ++movesThisTurn_;
   return rules.useItem(seat_, card, target);
 }

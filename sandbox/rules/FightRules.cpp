@@ -16,8 +16,8 @@ bool isStat(const QString& kind) {
 }
 
 bool isHarmful(const CardEffect& e) {
-  return e.kind == QLatin1String("DMG") || e.kind == QLatin1String("BURST") ||
-         e.kind == QLatin1String("STEAL") || (isStat(e.kind) && e.amount < 0);
+  return e.kind == QLatin1String("DMG") || e.kind == QLatin1String("BURST") || e.kind == QLatin1String("STEAL") ||
+         (isStat(e.kind) && e.amount < 0);
 }
 
 int seatOf(const QString& name) {
@@ -316,8 +316,8 @@ bool FightRules::useItem(int s, const QString& source, const QString& target) {
   FightSeat& me = seatRef(s);
   const FightCard card = *findCard(source);
   const CatalogueItem& it = *item(card.itemId);
-  auto inPlay = std::find_if(me.inPlay.begin(), me.inPlay.end(),
-                             [&](const FightCard& c) { return c.name() == source; });
+  auto inPlay =
+      std::find_if(me.inPlay.begin(), me.inPlay.end(), [&](const FightCard& c) { return c.name() == source; });
   if (pending_) {  // a parry with a shield
     --inPlay->usesLeft;
     anim("U", source, target, target, it.id);
@@ -329,8 +329,7 @@ bool FightRules::useItem(int s, const QString& source, const QString& target) {
   const bool fromHand = inPlay == me.inPlay.end();
   if (fromHand) {
     me.actionPoints -= it.action;
-    me.hand.erase(std::find_if(me.hand.begin(), me.hand.end(),
-                               [&](const FightCard& c) { return c.name() == source; }));
+    me.hand.erase(std::find_if(me.hand.begin(), me.hand.end(), [&](const FightCard& c) { return c.name() == source; }));
     changed(true, s, 0);
     if (it.type != QLatin1String("spell")) {
       FightCard placed = card;
@@ -396,8 +395,10 @@ void FightRules::advance(int ms) {
     if (m.clockMs <= 0) {
       finish(otherSeat(mover_));
     } else if (m.hurryMs <= 0) {
-      if (pending_) resolvePending(false);
-      else endTurn();
+      if (pending_)
+        resolvePending(false);
+      else
+        endTurn();
     }
   }
 }
@@ -410,8 +411,10 @@ void FightRules::resolvePending(bool parried) {
   ++versions_.any;
   if (const CatalogueItem* it = item(tr.card.itemId)) applyEffects(tr.attacker, *it, tr.target, parried);
   if (isOver()) return;
-  if (tr.endTurnAfter && turnOwner_ == tr.attacker) endTurn();
-  else setMover(turnOwner_);
+  if (tr.endTurnAfter && turnOwner_ == tr.attacker)
+    endTurn();
+  else
+    setMover(turnOwner_);
 }
 
 int FightRules::rawDamage(int source, const CatalogueItem& it, int amount) const {
@@ -438,15 +441,24 @@ void FightRules::damageSeat(int victim, int raw, bool halved) {
 void FightRules::applyStat(int s, const QString& kind, int amount) {
   FightSeat& st = seatRef(s);
   auto bump = [&](int& v) { v = std::max(0, v + amount); };
-  if (kind == QLatin1String("STR")) bump(st.str);
-  else if (kind == QLatin1String("INT")) bump(st.intel);
-  else if (kind == QLatin1String("DEX")) bump(st.dex);
-  else if (kind == QLatin1String("WIZ")) bump(st.wis);
-  else if (kind == QLatin1String("CONS")) bump(st.con);
-  else if (kind == QLatin1String("ACTION")) bump(st.actionPoints);
-  else if (kind == QLatin1String("TIME")) st.clockMs = std::max(1000, st.clockMs + amount * 1000);
-  else if (kind == QLatin1String("LIF")) st.life += amount;
-  else return;
+  if (kind == QLatin1String("STR"))
+    bump(st.str);
+  else if (kind == QLatin1String("INT"))
+    bump(st.intel);
+  else if (kind == QLatin1String("DEX"))
+    bump(st.dex);
+  else if (kind == QLatin1String("WIZ"))
+    bump(st.wis);
+  else if (kind == QLatin1String("CONS"))
+    bump(st.con);
+  else if (kind == QLatin1String("ACTION"))
+    bump(st.actionPoints);
+  else if (kind == QLatin1String("TIME"))
+    st.clockMs = std::max(1000, st.clockMs + amount * 1000);
+  else if (kind == QLatin1String("LIF"))
+    st.life += amount;
+  else
+    return;
   anim("E", kind, seatName(s), QString::number(amount));
   changed(true);
   if (st.life <= 0) finish(otherSeat(s));
@@ -476,8 +488,10 @@ void FightRules::applyEffects(int source, const CatalogueItem& it, const QString
     int owner = 0;
     const bool onCard = !victim && findCard(where, &owner) && findIn(seat(owner).inPlay, where);
     if (e.kind == QLatin1String("DMG")) {
-      if (victim) damageSeat(victim, rawDamage(source, it, e.amount), halved);
-      else if (onCard && !halved && removeFromPlay(where)) anim("E", "BURST", where, "");
+      if (victim)
+        damageSeat(victim, rawDamage(source, it, e.amount), halved);
+      else if (onCard && !halved && removeFromPlay(where))
+        anim("E", "BURST", where, "");
     } else if (e.kind == QLatin1String("BURST")) {
       if (onCard && removeFromPlay(where)) anim("E", "BURST", where, "");
     } else if (e.kind == QLatin1String("BURSTALL")) {

@@ -16,12 +16,12 @@ class FightRules {
  public:
   using ItemLookup = std::function<const CatalogueItem*(int itemId)>;
   struct Setup {
-    bool tutorial = false;       // the scripted first fight: fireball in hand, dagger in play
-    bool computer2 = false;      // seat 2 is played by the computer
+    bool tutorial = false;   // the scripted first fight: fireball in hand, dagger in play
+    bool computer2 = false;  // seat 2 is played by the computer
     int life = 30;
     int clockSeconds = 900;
     int handSize = 5;
-    ItemLookup items;            // empty: the sandbox catalogue
+    ItemLookup items;  // empty: the sandbox catalogue
   };
   static constexpr int kHurryMs = 30000;
 

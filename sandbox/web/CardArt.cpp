@@ -89,8 +89,7 @@ QImage largeCard(const CatalogueItem& item) {
   p.drawEllipse(QPointF(band.right() - 28, band.center().y()), 19, 19);
   p.setPen(kText);
   p.setFont(serif(22, true));
-  p.drawText(QRectF(band.right() - 47, band.top(), 38, band.height()), Qt::AlignCenter,
-             QString::number(item.action));
+  p.drawText(QRectF(band.right() - 47, band.top(), 38, band.height()), Qt::AlignCenter, QString::number(item.action));
 
   artWindow(p, QRectF(46, 96, 388, 270), item);
 
@@ -109,8 +108,7 @@ QImage largeCard(const CatalogueItem& item) {
   if (!item.descEn.isEmpty()) text += "\n" + item.descEn;
   p.drawText(QRectF(50, 418, 380, 96), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
   p.setFont(serif(15));
-  p.drawText(QRectF(46, 512, 388, 22), Qt::AlignRight | Qt::AlignVCenter,
-             QString("Uses %1").arg(item.nbuse));
+  p.drawText(QRectF(46, 512, 388, 22), Qt::AlignRight | Qt::AlignVCenter, QString("Uses %1").arg(item.nbuse));
   return image;
 }
 

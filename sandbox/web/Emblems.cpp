@@ -23,7 +23,10 @@ QPainterPath star(int points, qreal outer, qreal inner) {
     const qreal r = (i % 2) ? inner : outer;
     const qreal a = M_PI * i / points - M_PI / 2;
     const QPointF pt(50 + r * qCos(a), 50 + r * qSin(a));
-    if (i == 0) path.moveTo(pt); else path.lineTo(pt);
+    if (i == 0)
+      path.moveTo(pt);
+    else
+      path.lineTo(pt);
   }
   path.closeSubpath();
   return path;
@@ -41,7 +44,11 @@ void weapon(QPainter& p, const QColor& c) {
   p.translate(50, 50);
   p.rotate(-45);
   QPainterPath blade;
-  blade.moveTo(-6, 14); blade.lineTo(-6, -34); blade.lineTo(0, -46); blade.lineTo(6, -34); blade.lineTo(6, 14);
+  blade.moveTo(-6, 14);
+  blade.lineTo(-6, -34);
+  blade.lineTo(0, -46);
+  blade.lineTo(6, -34);
+  blade.lineTo(6, 14);
   blade.closeSubpath();
   p.setBrush(QColor(215, 222, 232));
   p.drawPath(blade);
@@ -56,8 +63,11 @@ void weapon(QPainter& p, const QColor& c) {
 
 void shield(QPainter& p, const QColor& c) {
   QPainterPath path;
-  path.moveTo(14, 12); path.lineTo(86, 12); path.lineTo(86, 46);
-  path.cubicTo(86, 72, 66, 86, 50, 94); path.cubicTo(34, 86, 14, 72, 14, 46);
+  path.moveTo(14, 12);
+  path.lineTo(86, 12);
+  path.lineTo(86, 46);
+  path.cubicTo(86, 72, 66, 86, 50, 94);
+  path.cubicTo(34, 86, 14, 72, 14, 46);
   path.closeSubpath();
   p.setBrush(c);
   p.drawPath(path);
@@ -68,8 +78,13 @@ void shield(QPainter& p, const QColor& c) {
 
 void helmet(QPainter& p, const QColor& c) {
   QPainterPath dome;
-  dome.moveTo(16, 70); dome.cubicTo(16, 10, 84, 10, 84, 70); dome.lineTo(70, 70); dome.lineTo(70, 88);
-  dome.lineTo(30, 88); dome.lineTo(30, 70); dome.closeSubpath();
+  dome.moveTo(16, 70);
+  dome.cubicTo(16, 10, 84, 10, 84, 70);
+  dome.lineTo(70, 70);
+  dome.lineTo(70, 88);
+  dome.lineTo(30, 88);
+  dome.lineTo(30, 70);
+  dome.closeSubpath();
   p.setBrush(c.lighter(120));
   p.drawPath(dome);
   p.setBrush(kInkDeep);
@@ -91,9 +106,17 @@ void amulet(QPainter& p, const QColor& c) {
 
 void armour(QPainter& p, const QColor& c) {
   QPainterPath path;
-  path.moveTo(20, 16); path.lineTo(38, 10); path.cubicTo(42, 20, 58, 20, 62, 10); path.lineTo(80, 16);
-  path.lineTo(88, 40); path.lineTo(76, 44); path.lineTo(74, 90); path.lineTo(26, 90); path.lineTo(24, 44);
-  path.lineTo(12, 40); path.closeSubpath();
+  path.moveTo(20, 16);
+  path.lineTo(38, 10);
+  path.cubicTo(42, 20, 58, 20, 62, 10);
+  path.lineTo(80, 16);
+  path.lineTo(88, 40);
+  path.lineTo(76, 44);
+  path.lineTo(74, 90);
+  path.lineTo(26, 90);
+  path.lineTo(24, 44);
+  path.lineTo(12, 40);
+  path.closeSubpath();
   p.setBrush(c);
   p.drawPath(path);
   p.setPen(QPen(kGold, 2));
@@ -120,8 +143,14 @@ void ring(QPainter& p, const QColor& c) {
 
 void boot(QPainter& p, const QColor& c) {
   QPainterPath path;
-  path.moveTo(30, 8); path.lineTo(62, 8); path.lineTo(62, 60); path.lineTo(88, 70); path.lineTo(90, 90);
-  path.lineTo(24, 90); path.lineTo(28, 60); path.closeSubpath();
+  path.moveTo(30, 8);
+  path.lineTo(62, 8);
+  path.lineTo(62, 60);
+  path.lineTo(88, 70);
+  path.lineTo(90, 90);
+  path.lineTo(24, 90);
+  path.lineTo(28, 60);
+  path.closeSubpath();
   p.setBrush(c.darker(110));
   p.drawPath(path);
   p.setBrush(kGold);
@@ -137,7 +166,11 @@ void orb(QPainter& p, const QColor& c) {
   p.drawEllipse(QPointF(50, 44), 34, 34);
   p.setBrush(kGoldDark);
   QPainterPath stand;
-  stand.moveTo(30, 92); stand.lineTo(38, 74); stand.lineTo(62, 74); stand.lineTo(70, 92); stand.closeSubpath();
+  stand.moveTo(30, 92);
+  stand.lineTo(38, 74);
+  stand.lineTo(62, 74);
+  stand.lineTo(70, 92);
+  stand.closeSubpath();
   p.drawPath(stand);
 }
 
@@ -145,7 +178,11 @@ void banner(QPainter& p, const QColor& c) {
   p.setBrush(kGoldDark);
   p.drawRect(QRectF(18, 6, 6, 90));
   QPainterPath flag;
-  flag.moveTo(24, 10); flag.lineTo(86, 10); flag.lineTo(74, 34); flag.lineTo(86, 58); flag.lineTo(24, 58);
+  flag.moveTo(24, 10);
+  flag.lineTo(86, 10);
+  flag.lineTo(74, 34);
+  flag.lineTo(86, 58);
+  flag.lineTo(24, 58);
   flag.closeSubpath();
   p.setBrush(c);
   p.drawPath(flag);
@@ -157,10 +194,10 @@ void banner(QPainter& p, const QColor& c) {
 
 QColor typeColour(const QString& type) {
   static const QHash<QString, QColor> colours = {
-      {"spell", QColor(214, 84, 40)},    {"arm", QColor(120, 130, 150)},   {"shield", QColor(40, 90, 160)},
-      {"head", QColor(140, 150, 165)},   {"neck", QColor(60, 160, 120)},   {"body", QColor(130, 90, 60)},
+      {"spell", QColor(214, 84, 40)},     {"arm", QColor(120, 130, 150)},   {"shield", QColor(40, 90, 160)},
+      {"head", QColor(140, 150, 165)},    {"neck", QColor(60, 160, 120)},   {"body", QColor(130, 90, 60)},
       {"gauntlet", QColor(150, 120, 90)}, {"finger", QColor(170, 60, 150)}, {"feet", QColor(110, 75, 45)},
-      {"artefact", QColor(80, 70, 190)}, {"guild", QColor(170, 30, 40)}};
+      {"artefact", QColor(80, 70, 190)},  {"guild", QColor(170, 30, 40)}};
   return colours.value(type, QColor(120, 120, 120));
 }
 
@@ -169,17 +206,28 @@ void drawEmblem(QPainter& p, const QString& type, const QRectF& box, const QColo
   p.setRenderHint(QPainter::Antialiasing);
   toUnitBox(p, box);
   p.setPen(QPen(kText, 2));
-  if (type == "spell") spell(p, accent);
-  else if (type == "arm") weapon(p, accent);
-  else if (type == "shield") shield(p, accent);
-  else if (type == "head") helmet(p, accent);
-  else if (type == "neck") amulet(p, accent);
-  else if (type == "body") armour(p, accent);
-  else if (type == "gauntlet") gauntlet(p, accent);
-  else if (type == "finger") ring(p, accent);
-  else if (type == "feet") boot(p, accent);
-  else if (type == "artefact") orb(p, accent);
-  else banner(p, accent);
+  if (type == "spell")
+    spell(p, accent);
+  else if (type == "arm")
+    weapon(p, accent);
+  else if (type == "shield")
+    shield(p, accent);
+  else if (type == "head")
+    helmet(p, accent);
+  else if (type == "neck")
+    amulet(p, accent);
+  else if (type == "body")
+    armour(p, accent);
+  else if (type == "gauntlet")
+    gauntlet(p, accent);
+  else if (type == "finger")
+    ring(p, accent);
+  else if (type == "feet")
+    boot(p, accent);
+  else if (type == "artefact")
+    orb(p, accent);
+  else
+    banner(p, accent);
   p.restore();
 }
 

@@ -45,8 +45,6 @@ void inkGround(QPainter& p, const QRectF& rect) {
   p.fillRect(rect, vignette);
 }
 
-QColor hueFor(int index, int saturation, int value) {
-  return QColor::fromHsv((index * 137) % 360, saturation, value);
-}
+QColor hueFor(int index, int saturation, int value) { return QColor::fromHsv((index * 137) % 360, saturation, value); }
 
 }  // namespace sandbox::art

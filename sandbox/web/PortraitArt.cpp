@@ -13,7 +13,7 @@ namespace {
 
 const QColor kSkins[] = {QColor(255, 219, 180), QColor(233, 185, 140), QColor(198, 140, 95),
                          QColor(141, 94, 60),   QColor(250, 232, 210), QColor(180, 200, 160)};
-const QColor kHair[] = {QColor(40, 28, 20), QColor(120, 70, 30), QColor(220, 190, 110),
+const QColor kHair[] = {QColor(40, 28, 20),  QColor(120, 70, 30),   QColor(220, 190, 110),
                         QColor(160, 40, 20), QColor(200, 200, 205), QColor(20, 20, 25)};
 
 void face(QPainter& p, QRandomGenerator& random, int n) {
@@ -26,7 +26,9 @@ void face(QPainter& p, QRandomGenerator& random, int n) {
 
   // Shoulders and collar.
   QPainterPath body;
-  body.moveTo(30, 190); body.cubicTo(34, 140, 70, 128, 100, 128); body.cubicTo(130, 128, 166, 140, 170, 190);
+  body.moveTo(30, 190);
+  body.cubicTo(34, 140, 70, 128, 100, 128);
+  body.cubicTo(130, 128, 166, 140, 170, 190);
   body.closeSubpath();
   p.setPen(QPen(kInkDeep, 2));
   p.setBrush(cloth);
@@ -43,13 +45,17 @@ void face(QPainter& p, QRandomGenerator& random, int n) {
   p.drawEllipse(QRectF(64, 42, 72, 84));
   if (!hood) {
     QPainterPath top;
-    top.moveTo(62, 76); top.cubicTo(60, 30, 140, 30, 138, 76); top.cubicTo(120, 56, 86, 56, 62, 76);
+    top.moveTo(62, 76);
+    top.cubicTo(60, 30, 140, 30, 138, 76);
+    top.cubicTo(120, 56, 86, 56, 62, 76);
     p.setBrush(hair);
     p.drawPath(top);
   }
   if (beard) {
     QPainterPath chin;
-    chin.moveTo(70, 94); chin.cubicTo(76, 136, 124, 136, 130, 94); chin.cubicTo(112, 108, 88, 108, 70, 94);
+    chin.moveTo(70, 94);
+    chin.cubicTo(76, 136, 124, 136, 130, 94);
+    chin.cubicTo(112, 108, 88, 108, 70, 94);
     p.setBrush(hair);
     p.drawPath(chin);
   }
@@ -109,8 +115,8 @@ QImage transactionPicture(const QString& name) {
   const int side = name.startsWith("small") ? 60 : name.startsWith("large") ? 200 : 100;
   const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Md5);
   const int index = quint8(digest[0]);
-  static const char* const types[] = {"spell", "arm", "shield", "head", "neck", "body",
-                                      "gauntlet", "finger", "feet", "artefact", "guild"};
+  static const char* const types[] = {"spell",    "arm",    "shield", "head",     "neck", "body",
+                                      "gauntlet", "finger", "feet",   "artefact", "guild"};
   QImage image(side, side, QImage::Format_RGB32);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);

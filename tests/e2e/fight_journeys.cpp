@@ -123,8 +123,8 @@ class FightJourneys : public QObject {
     QVERIFY(s.startClient(stage));
     QVERIFY(s.throughPresentation());
     QVERIFY(s.arrange([](sandbox::FightRules& r) { r.giveUp(2); }));
-    QVERIFY(s.waitFor([&] { return f.client->shown("pitem") && textOf(f, "pitem.nameg") == "Short Sword"; },
-                      "first-card"));
+    QVERIFY(
+        s.waitFor([&] { return f.client->shown("pitem") && textOf(f, "pitem.nameg") == "Short Sword"; }, "first-card"));
     QVERIFY(s.press("victory.victory"));
     QVERIFY(s.waitFor([&] { return f.client->shown("menub") && !f.client->shown("victory"); }, "left-victory"));
     QVERIFY(!f.client->shown("pitem"));
@@ -181,7 +181,8 @@ class FightJourneys : public QObject {
     QVERIFY(s.waitFor([&] { return f.client->shown("pdisp"); }, "second-pdisp"));
     QCOMPARE(textOf(f, "pdisp.nameg"), QString("Rival"));
     int portraits = 0;
-    for (platform::DisplayObject* o : f.client->ctl("pdisp")->children()) portraits += dynamic_cast<ui::Perso*>(o) != nullptr;
+    for (platform::DisplayObject* o : f.client->ctl("pdisp")->children())
+      portraits += dynamic_cast<ui::Perso*>(o) != nullptr;
     QCOMPARE(portraits, 1);
   }
 
@@ -319,9 +320,7 @@ class FightJourneys : public QObject {
     QVERIFY(s.pressCard(sword));
     QVERIFY(s.waitCommand("trydblclk/" + sword));
     QVERIFY(s.waitFor(
-        [&] {
-          return !f.client->cards().myLReady->findItem(sword) && f.client->cards().myLMyInused->findItem(sword);
-        },
+        [&] { return !f.client->cards().myLReady->findItem(sword) && f.client->cards().myLMyInused->findItem(sword); },
         "sword-in-play"));
     bool inPlay = false;
     QVERIFY(s.arrange([&](sandbox::FightRules& r) {

@@ -86,9 +86,12 @@ class FightTurns : public QObject {
     // What the fight server made of it.
     bool moved = false;
     QVERIFY(s.arrange([&](FightRules& r) {
-      if (row == "next" || row == "goskipnext") moved = r.turnOwner() == 2 && r.mover() == 2;
-      else if (row == "skip") moved = !r.pending() && r.seat(1).life < 30 && r.mover() == 2;
-      else if (row == "waitnext") moved = r.pending() && r.pending()->endTurnAfter;
+      if (row == "next" || row == "goskipnext")
+        moved = r.turnOwner() == 2 && r.mover() == 2;
+      else if (row == "skip")
+        moved = !r.pending() && r.seat(1).life < 30 && r.mover() == 2;
+      else if (row == "waitnext")
+        moved = r.pending() && r.pending()->endTurnAfter;
     }));
     QVERIFY(moved);
   }
@@ -147,8 +150,8 @@ class FightTurns : public QObject {
     // The eye, in the coordinates of the small picture under the pointer.
     f.client->stage().pressAt(card->picture()->mapToScene(QPointF(275, 30)));
     QVERIFY(s.waitCommand("getitem/" + card->dbid));
-    QVERIFY(s.waitFor([&] { return f.client->shown("pitem") && !f.client->text("pitem.nameg").isEmpty(); },
-                      "eye-details"));
+    QVERIFY(
+        s.waitFor([&] { return f.client->shown("pitem") && !f.client->text("pitem.nameg").isEmpty(); }, "eye-details"));
   }
 };
 

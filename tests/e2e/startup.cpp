@@ -67,10 +67,12 @@ class StartupJourneys : public QObject {
     QVERIFY(f.startClient());
     QVERIFY(f.acceptDownloadAndWaitForMenu());
     // The portrait is the last picture of the first start: once shown, it is on the device.
-    QVERIFY(automation::Driver::waitUntil([&] {
-      ui::Perso* perso = f.client->myImage.data();
-      return perso && perso->picture && perso->picture->loaded();
-    }, 20000));
+    QVERIFY(automation::Driver::waitUntil(
+        [&] {
+          ui::Perso* perso = f.client->myImage.data();
+          return perso && perso->picture && perso->picture->loaded();
+        },
+        20000));
     f.stopClient();
     f.clearRecords();
 

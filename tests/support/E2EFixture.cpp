@@ -82,10 +82,11 @@ void E2EFixture::stopClient() {
 }
 
 bool E2EFixture::waitForMenu(int timeoutMs) {
-  return automation::Driver::waitUntil([this] {
-    return client && client->shown("menub") && !client->text("menub.player").isEmpty() &&
-           !client->shown("reco");
-  }, timeoutMs);
+  return automation::Driver::waitUntil(
+      [this] {
+        return client && client->shown("menub") && !client->text("menub.player").isEmpty() && !client->shown("reco");
+      },
+      timeoutMs);
 }
 
 bool E2EFixture::acceptDownloadAndWaitForMenu(int timeoutMs) {

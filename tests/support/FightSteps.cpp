@@ -22,14 +22,13 @@ bool FightSteps::startClient(const QSize& stage) {
 }
 
 bool FightSteps::throughPresentation(int timeoutMs) {
-  if (!waitFor([this] { return f.client->shown("versus") && f.client->shown("onfight"); }, "presentation",
-               timeoutMs))
+  if (!waitFor([this] { return f.client->shown("versus") && f.client->shown("onfight"); }, "presentation", timeoutMs))
     return false;
   // The portraits come with the players message.
   if (!waitFor([this] { return count("players") > 0; }, "players", timeoutMs)) return false;
   if (!press("versus")) return false;
-  return waitFor([this] { return !f.client->shown("versus") && f.client->fight().session().fighting(); },
-                 "board", timeoutMs);
+  return waitFor([this] { return !f.client->shown("versus") && f.client->fight().session().fighting(); }, "board",
+                 timeoutMs);
 }
 
 bool FightSteps::waitPlayable(int timeoutMs) {

@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <functional>
 
-namespace sandbox { class FightRules; }
+namespace sandbox {
+class FightRules;
+}
 
 class FightSteps {
  public:

@@ -65,8 +65,10 @@ void MiniHttpServer::handle(QTcpSocket* socket) {
   QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
   const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
   if (headEnd < 0) {
-    if (buffer.size() > kMaxHead) socket->abort();
-    else socket->setProperty("buffer", buffer);
+    if (buffer.size() > kMaxHead)
+      socket->abort();
+    else
+      socket->setProperty("buffer", buffer);
     return;
   }
   Request request;

@@ -14,7 +14,7 @@ class MiniHttpServer : public QObject {
  public:
   struct Request {
     QByteArray method;
-    QByteArray target;  // path and query, as sent
+    QByteArray target;                             // path and query, as sent
     QList<QPair<QByteArray, QByteArray>> headers;  // in the order sent
     QByteArray body;
     QByteArray header(const QByteArray& name) const;  // first one, case-insensitive

@@ -50,23 +50,26 @@ class AppReplies : public QObject {
     QTest::newRow("catalogue item not an object") << "catalogue" << QByteArray(R"({"items":[7]})") << true;
     QTest::newRow("token a number") << "token" << QByteArray(R"({"bearer":5})") << true;
     QTest::newRow("token empty") << "token" << QByteArray(R"({"bearer":""})") << true;
-    QTest::newRow("account wrong types") << "account" << QByteArray(R"({"userid":[1],"pseudo":{},"balance":"x","tuto":[]})")
+    QTest::newRow("account wrong types") << "account"
+                                         << QByteArray(R"({"userid":[1],"pseudo":{},"balance":"x","tuto":[]})")
                                          << false;
-    QTest::newRow("account missing tuto") << "account" << QByteArray(R"({"userid":4,"pseudo":"Al","balance":3})") << true;
+    QTest::newRow("account missing tuto")
+        << "account" << QByteArray(R"({"userid":4,"pseudo":"Al","balance":3})") << true;
     QTest::newRow("account missing pseudo") << "account" << QByteArray(R"({"userid":4,"balance":3,"tuto":1})") << true;
     QTest::newRow("welcome nested beyond any reply")
         << "welcome" << QByteArray("[").repeated(300000) + QByteArray("]").repeated(300000) << true;
-    QTest::newRow("catalogue first id of odd type") << "catalogue" << QByteArray(R"({"items":[{"id":[1],"pimg":{}}]})")
-                                                    << true;
+    QTest::newRow("catalogue first id of odd type")
+        << "catalogue" << QByteArray(R"({"items":[{"id":[1],"pimg":{}}]})") << true;
     QTest::newRow("token an object") << "token" << QByteArray(R"({"bearer":{"a":"b"}})") << true;
-    QTest::newRow("account missing userid") << "account" << QByteArray(R"({"pseudo":"Al","balance":3,"tuto":1})")
-                                            << true;
+    QTest::newRow("account missing userid")
+        << "account" << QByteArray(R"({"pseudo":"Al","balance":3,"tuto":1})") << true;
     QTest::newRow("session empty") << "session" << QByteArray() << false;
     QTest::newRow("session a list") << "session" << QByteArray(R"([{"sessionid":"x"}])") << false;
     QTest::newRow("session garbage") << "session" << QByteArray("\x01\x02") << false;
     QTest::newRow("session wrong type") << "session" << QByteArray(R"({"sessionid":[1]})") << false;
     QTest::newRow("summary garbage") << "summary" << QByteArray("nope") << false;
-    QTest::newRow("summary wrong types") << "summary" << QByteArray(R"({"name":12345,"frreq":"x","glreq":[],"level":{}})") << false;
+    QTest::newRow("summary wrong types") << "summary"
+                                         << QByteArray(R"({"name":12345,"frreq":"x","glreq":[],"level":{}})") << false;
   }
 
   // An outdated client only needs the server's release to say so.
@@ -81,7 +84,9 @@ class AppReplies : public QObject {
     QTest::newRow("2.0 reads 20") << QByteArray(R"({"release":"2.0","releasedb":"7"})") << false << "7";
   }
   void releaseCheck() {
-    QFETCH(QByteArray, body); QFETCH(bool, storeBox); QFETCH(QString, releasedb);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, storeBox);
+    QFETCH(QString, releasedb);
     platform::Browser::setRecordOnly(true);
     QTemporaryDir dir;
     auto m = makeClient(dir);
@@ -105,7 +110,7 @@ class AppReplies : public QObject {
   // Every picture of the downloaded catalogue finishes before sign-in, even when
   // the store was given a catalogue while the download box was up.
   void catalogueDownload_data() {
-    QTest::addColumn<QByteArray>("second");  // the second item's picture path
+    QTest::addColumn<QByteArray>("second");           // the second item's picture path
     QTest::addColumn<QByteArray>("storedMeanwhile");  // empty: nothing stored
     QTest::addColumn<int>("bigdbSize");
     QTest::newRow("nothing stored") << QByteArray("/p/2.jpg") << QByteArray() << 3;
@@ -114,7 +119,9 @@ class AppReplies : public QObject {
     QTest::newRow("a path off the web host") << QByteArray("@elsewhere.example/2.jpg") << QByteArray() << 3;
   }
   void catalogueDownload() {
-    QFETCH(QByteArray, second); QFETCH(QByteArray, storedMeanwhile); QFETCH(int, bigdbSize);
+    QFETCH(QByteArray, second);
+    QFETCH(QByteArray, storedMeanwhile);
+    QFETCH(int, bigdbSize);
     QTemporaryDir dir;
     auto m = makeClient(dir);
     Startup& s = m->startup();
@@ -133,21 +140,30 @@ class AppReplies : public QObject {
   }
 
   void badReplies() {
-    QFETCH(QString, step); QFETCH(QByteArray, body); QFETCH(bool, retryOffered);
+    QFETCH(QString, step);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, retryOffered);
     QTemporaryDir dir;
     auto m = makeClient(dir);
     automation::Driver d(*m);
     if (m->bd) m->bd->closeMe();
     Startup& s = m->startup();
-    if (step == "welcome") s.onGetWelcomeComplete(body);
-    else if (step == "catalogue") { s.getDbComplete(body); s.doDbComplete(); }
-    else if (step == "token") s.onGetBearerComplete(body);
-    else if (step == "account") s.enterLogs(body);
-    else if (step == "session") s.onGetSessionComplete(body);
-    else if (step == "summary") m->header().getMyPersoComplete(body);
+    if (step == "welcome")
+      s.onGetWelcomeComplete(body);
+    else if (step == "catalogue") {
+      s.getDbComplete(body);
+      s.doDbComplete();
+    } else if (step == "token")
+      s.onGetBearerComplete(body);
+    else if (step == "account")
+      s.enterLogs(body);
+    else if (step == "session")
+      s.onGetSessionComplete(body);
+    else if (step == "summary")
+      m->header().getMyPersoComplete(body);
     ui::DialogueBox* box = d.topDialog();
-    QCOMPARE(box != nullptr && box->buttonarr.size() == 1 &&
-                 (box->buttonarr.value(0)->text() == "Retry"), retryOffered);
+    QCOMPARE(box != nullptr && box->buttonarr.size() == 1 && (box->buttonarr.value(0)->text() == "Retry"),
+             retryOffered);
     if (step == "catalogue") QVERIFY(!m->store().has("db"));
     if (step == "token") QVERIFY(m->bearer.isEmpty());
     if (step == "summary" && body.startsWith('{')) QCOMPARE(m->text("menub.player"), QString("12345"));

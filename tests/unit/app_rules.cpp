@@ -36,8 +36,14 @@ class AppRules : public QObject {
     QTest::newRow("menu anywhere") << "menub" << 1024 << 768 << true << QSizeF(1334, 750) << 1.0 << -155.0 << 9.0;
   }
   void screenPlacement() {
-    QFETCH(QString, screen); QFETCH(int, w); QFETCH(int, h); QFETCH(bool, ipad); QFETCH(QSizeF, designed);
-    QFETCH(qreal, scale); QFETCH(qreal, x); QFETCH(qreal, y);
+    QFETCH(QString, screen);
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(bool, ipad);
+    QFETCH(QSizeF, designed);
+    QFETCH(qreal, scale);
+    QFETCH(qreal, x);
+    QFETCH(qreal, y);
     ScreenLayout rules(w, h, ipad);
     const ScreenPlacement p = rules.place(screen, designed);
     QCOMPARE(p.scale, scale);
@@ -55,30 +61,45 @@ class AppRules : public QObject {
     QTest::newRow("other") << 1136 << 640 << false << QList<int>{0, 0, 0, 0};
   }
   void pagePositions() {
-    QFETCH(int, w); QFETCH(int, h); QFETCH(bool, ipad); QFETCH(QList<int>, pages);
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(bool, ipad);
+    QFETCH(QList<int>, pages);
     ScreenLayout rules(w, h, ipad);
     rules.place("bag", QSizeF(2000, 800));
     rules.place("market", QSizeF(2668, 900));
-    QCOMPARE((QList<int>{rules.pages().bagXnext, rules.pages().bagXback, rules.pages().bagXMnext,
-                         rules.pages().bagXMback}), pages);
+    QCOMPARE(
+        (QList<int>{rules.pages().bagXnext, rules.pages().bagXback, rules.pages().bagXMnext, rules.pages().bagXMback}),
+        pages);
   }
 
   void deviceKind_data() {
     QTest::addColumn<QSize>("resolution");
     QTest::addColumn<QString>("runtime");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("1024 wide is an iPad") << QSize(1024, 768) << "WIN 10" << "IPAD";
-    QTest::newRow("an iPad held in portrait") << QSize(768, 1024) << "IOS 16,0" << "IPAD";
-    QTest::newRow("ios") << QSize(1334, 750) << "IOS 16,0" << "IOS";
-    QTest::newRow("ios in portrait") << QSize(750, 1334) << "IOS 16,0" << "IOS";
-    QTest::newRow("blackberry") << QSize(1280, 720) << "QNX 2" << "BB";
-    QTest::newRow("android") << QSize(1280, 800) << "AND 13" << "ANDROID";
-    QTest::newRow("mac") << QSize(1440, 900) << "MAC 14" << "DESKTOP";
-    QTest::newRow("windows") << QSize(1920, 1080) << "WIN 10" << "";
-    QTest::newRow("linux") << QSize(1334, 750) << "LNX 6.4" << "";
+    QTest::newRow("1024 wide is an iPad") << QSize(1024, 768) << "WIN 10"
+                                          << "IPAD";
+    QTest::newRow("an iPad held in portrait") << QSize(768, 1024) << "IOS 16,0"
+                                              << "IPAD";
+    QTest::newRow("ios") << QSize(1334, 750) << "IOS 16,0"
+                         << "IOS";
+    QTest::newRow("ios in portrait") << QSize(750, 1334) << "IOS 16,0"
+                                     << "IOS";
+    QTest::newRow("blackberry") << QSize(1280, 720) << "QNX 2"
+                                << "BB";
+    QTest::newRow("android") << QSize(1280, 800) << "AND 13"
+                             << "ANDROID";
+    QTest::newRow("mac") << QSize(1440, 900) << "MAC 14"
+                         << "DESKTOP";
+    QTest::newRow("windows") << QSize(1920, 1080) << "WIN 10"
+                             << "";
+    QTest::newRow("linux") << QSize(1334, 750) << "LNX 6.4"
+                           << "";
   }
   void deviceKind() {
-    QFETCH(QSize, resolution); QFETCH(QString, runtime); QFETCH(QString, kind);
+    QFETCH(QSize, resolution);
+    QFETCH(QString, runtime);
+    QFETCH(QString, kind);
     QCOMPARE(DeviceIdentity::getOS(resolution, runtime), kind);
   }
 
@@ -95,7 +116,9 @@ class AppRules : public QObject {
     QTest::newRow("empty") << "" << 0LL << false;
   }
   void releaseNumbers() {
-    QFETCH(QString, server); QFETCH(long long, number); QFETCH(bool, newer);
+    QFETCH(QString, server);
+    QFETCH(long long, number);
+    QFETCH(bool, newer);
     QCOMPARE(Startup::releaseNumber(server), number);
     QCOMPARE(Startup::releaseNumber(server) > Startup::releaseNumber("1.1.0"), newer);
   }
@@ -108,7 +131,8 @@ class AppRules : public QObject {
     QTest::newRow("1 January 2001") << QDate(2001, 1, 1) << "010101";
   }
   void identityFormat() {
-    QFETCH(QDate, date); QFETCH(QString, prefix);
+    QFETCH(QDate, date);
+    QFETCH(QString, prefix);
     const QString id = DeviceIdentity::generateRandomString(10, date);
     QCOMPARE(id.size(), 16);
     QVERIFY(id.startsWith(prefix));

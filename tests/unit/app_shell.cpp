@@ -56,7 +56,8 @@ class AppShell : public QObject {
     QTest::newRow("code with a region") << "fr-FR" << en;
   }
   void fixedLabels() {
-    QFETCH(QString, device); QFETCH(QStringList, labels);
+    QFETCH(QString, device);
+    QFETCH(QStringList, labels);
     auto m = makeClient(device);
     QCOMPARE(m->myLang, device == "fr" ? QString("fr") : QString("en"));
     QCOMPARE((QStringList{m->text("menub.playertxt"), m->text("menub.goldtxt"), m->text("pvp.pvptxt"),
@@ -76,7 +77,10 @@ class AppShell : public QObject {
     QTest::newRow("neither") << QSize(1136, 640) << QSize(1136, 640) << false << 1.0;
   }
   void deviceValues() {
-    QFETCH(QSize, reported); QFETCH(QSize, stage); QFETCH(bool, ipad); QFETCH(qreal, boardScale);
+    QFETCH(QSize, reported);
+    QFETCH(QSize, stage);
+    QFETCH(bool, ipad);
+    QFETCH(qreal, boardScale);
     platform::Device::overrideResolution(reported);
     platform::Device::overrideLanguage("en");
     Settings s;
@@ -93,8 +97,7 @@ class AppShell : public QObject {
     QCOMPARE(m.storeurl, ipad ? s.storeIos : s.storeAndroid);
     QCOMPARE(m.screen("onfight")->scaleX(), boardScale);
     // Every screen starts hidden but the splash, which sits at the stage centre.
-    for (const QString& name : m.allscreen)
-      QCOMPARE(m.screen(name)->isVisible(), name == "splash");
+    for (const QString& name : m.allscreen) QCOMPARE(m.screen(name)->isVisible(), name == "splash");
     QCOMPARE(m.screen("splash")->pos() + QPointF(m.screen("splash")->width() / 2, m.screen("splash")->height() / 2),
              QPointF(stage.width() / 2.0, stage.height() / 2.0));
     const bool neither = !ipad && stage.width() != 1334;
@@ -110,15 +113,19 @@ class AppShell : public QObject {
     QTest::newRow("another screen") << false << false << false;
   }
   void foregroundPoll() {
-    QFETCH(bool, menuShown); QFETCH(bool, running); QFETCH(bool, startsOnForeground);
+    QFETCH(bool, menuShown);
+    QFETCH(bool, running);
+    QFETCH(bool, startsOnForeground);
     auto m = makeClient();
     m->show("menub", menuShown);
     if (!menuShown) m->show("onfight");
     if (running) m->my_timedAskFightToMe = platform::Timers::setInterval(3000, [] {});
     const int before = m->my_timedAskFightToMe;
     m->stage().activated();
-    if (startsOnForeground) QVERIFY(m->my_timedAskFightToMe != 0);
-    else QCOMPARE(m->my_timedAskFightToMe, before);
+    if (startsOnForeground)
+      QVERIFY(m->my_timedAskFightToMe != 0);
+    else
+      QCOMPARE(m->my_timedAskFightToMe, before);
     // Going to the background stops the poll whatever is shown.
     m->stage().deactivated();
     QCOMPARE(m->my_timedAskFightToMe, 0);
@@ -151,8 +158,10 @@ class AppShell : public QObject {
       if (wasRising != glow.rising) {
         ++turns;
         // It turns at the first step past 0.8 and at the first step below 0.1.
-        if (wasRising) QVERIFY(glow.alpha > 0.8 && before <= 0.8);
-        else QVERIFY(glow.alpha < 0.1 && before >= 0.1);
+        if (wasRising)
+          QVERIFY(glow.alpha > 0.8 && before <= 0.8);
+        else
+          QVERIFY(glow.alpha < 0.1 && before >= 0.1);
       }
       QVERIFY(std::abs(glow.blurX - lastX) <= 10 && std::abs(glow.blurY - lastY) <= 10);
       QVERIFY(glow.blurX >= 0 && glow.blurX <= 255 && glow.blurY >= 0 && glow.blurY <= 255);
@@ -188,8 +197,8 @@ class AppShell : public QObject {
     QCOMPARE(infoLines(*m), QList<platform::TextField*>{line});
     QCOMPARE(line->text(), prefix + (serviceStarts ? "1" : "0"));
     QCOMPARE(m->oknot, serviceStarts ? 1 : 0);
-    QCOMPARE(push->calls.mid(0, 5), (QStringList{"configure 1 1", "onIdsAvailable", "requireConsent 1", "start",
-                                                 "consent 1"}));
+    QCOMPARE(push->calls.mid(0, 5),
+             (QStringList{"configure 1 1", "onIdsAvailable", "requireConsent 1", "start", "consent 1"}));
     QCOMPARE(push->startedWith, m->settings.pushAppId);
     QVERIFY(push->consentGiven);
   }

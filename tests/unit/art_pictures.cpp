@@ -59,9 +59,9 @@ class ArtPictures : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSizeF>("size");
     const QSizeF stat(100, 100);
-    for (const char* n : {"heartplus", "heartminus", "consplus", "consminus", "intplus", "intminus", "wizplus",
-                          "strplus", "strminus", "dexplus", "dexminus", "actionplus", "actionminus", "timeplus",
-                          "timeminus"})
+    for (const char* n :
+         {"heartplus", "heartminus", "consplus", "consminus", "intplus", "intminus", "wizplus", "strplus", "strminus",
+          "dexplus", "dexminus", "actionplus", "actionminus", "timeplus", "timeminus"})
       QTest::newRow(n) << QString(n) << stat;
     for (const char* n : {"Transgrey", "Transgreen", "Transred"}) QTest::newRow(n) << QString(n) << QSizeF(300, 67);
     QTest::newRow("gear2") << QString("gear2") << QSizeF(64, 64);
@@ -131,7 +131,8 @@ class ArtPictures : public QObject {
     auto img = [](const char* n) { return art::picture(n).toImage().convertToFormat(QImage::Format_Grayscale8); };
     QVERIFY(meanDifference(img("strplus"), img("strminus")) > 1);
     QVERIFY(meanDifference(img("heartplus"), img("heartminus")) > 1);
-    const char* plus[] = {"heartplus", "consplus", "intplus", "wizplus", "strplus", "dexplus", "actionplus", "timeplus"};
+    const char* plus[] = {"heartplus", "consplus", "intplus",    "wizplus",
+                          "strplus",   "dexplus",  "actionplus", "timeplus"};
     for (int i = 0; i < 8; ++i)
       for (int j = i + 1; j < 8; ++j)
         QVERIFY2(meanDifference(img(plus[i]), img(plus[j])) > 2, qPrintable(QString(plus[i]) + " " + plus[j]));

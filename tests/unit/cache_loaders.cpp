@@ -154,8 +154,8 @@ class CacheLoaders : public QObject {
     QCOMPARE(first.loaded, 1);
     QCOMPARE(first.pixmap.size(), QSize(12, 7));
     QCOMPARE(server->requestCount(), 1);
-    QCOMPARE(fileOf(address), root() + "/127.0.0.1__colon__" + QString::number(server->port()) +
-                                  "/image/itemmin/5.jpg__hatena__17");
+    QCOMPARE(fileOf(address),
+             root() + "/127.0.0.1__colon__" + QString::number(server->port()) + "/image/itemmin/5.jpg__hatena__17");
     QCOMPARE(platform::Files::read(fileOf(address)), png);
     QVERIFY(!platform::Files::exists(fileOf(address) + ".tmp"));
 
@@ -231,8 +231,10 @@ class CacheLoaders : public QObject {
     // Remote first, so the download is tried and fails before the copy is read.
     const Outcome out = picture ? loadPicture(address, true) : loadData(get(address), true);
     QCOMPARE(out.loaded, 1);
-    if (picture) QCOMPARE(out.pixmap.size(), QSize(12, 7));
-    else QCOMPARE(out.data, copy);
+    if (picture)
+      QCOMPARE(out.pixmap.size(), QSize(12, 7));
+    else
+      QCOMPARE(out.data, copy);
     QCOMPARE(platform::Files::read(fileOf(address)), copy);
   }
 

@@ -83,8 +83,7 @@ void sendMouse(Gogogo& m, QEvent::Type type, const QPointF& stagePos) {
   QGraphicsView* view = m.stage().view();
   const QPoint vp = view->mapFromScene(stagePos);
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-  QMouseEvent ev(type, QPointF(vp), view->viewport()->mapToGlobal(QPointF(vp)), Qt::LeftButton, held,
-                 Qt::NoModifier);
+  QMouseEvent ev(type, QPointF(vp), view->viewport()->mapToGlobal(QPointF(vp)), Qt::LeftButton, held, Qt::NoModifier);
   QApplication::sendEvent(view->viewport(), &ev);
 }
 
@@ -123,19 +122,24 @@ class CardsList : public QObject {
                                         << 0 << QStringList{"I1", "I2", "I3"} << QList<qreal>{0, 91, 182};
     QTest::newRow("second of three removed") << QList<int>{1, 2, 3} << R"([{"id":1,"dbid":1},{"id":3,"dbid":3}])" << 0
                                              << QStringList{"I1", "I3"} << QList<qreal>{0, 91};
-    QTest::newRow("two neighbours removed") << QList<int>{1, 2, 3, 4} << R"([{"id":1,"dbid":1},{"id":4,"dbid":4}])"
-                                            << 0 << QStringList{"I1", "I4"} << QList<qreal>{0, 91};
-    QTest::newRow("new card above kept ones") << QList<int>{1, 2} << R"([{"id":1,"dbid":1},{"id":2,"dbid":2},{"id":5,"dbid":5}])"
-                                              << 1 << QStringList{"I5", "I1", "I2"} << QList<qreal>{0, 90, 180};
-    QTest::newRow("object values, text copy ids") << QList<int>{7} << R"({"a":{"id":7,"dbid":"7"},"b":{"id":8,"dbid":"8"}})"
-                                                  << 0 << QStringList{"I7", "I8"} << QList<qreal>{0, 91};
-    QTest::newRow("malformed entries skipped") << QList<int>{} << R"([7,"x",null,{"id":1},{"id":2,"dbid":2}])" << 0
-                                               << QStringList{"I2"} << QList<qreal>{0};
+    QTest::newRow("two neighbours removed") << QList<int>{1, 2, 3, 4} << R"([{"id":1,"dbid":1},{"id":4,"dbid":4}])" << 0
+                                            << QStringList{"I1", "I4"} << QList<qreal>{0, 91};
+    QTest::newRow("new card above kept ones")
+        << QList<int>{1, 2} << R"([{"id":1,"dbid":1},{"id":2,"dbid":2},{"id":5,"dbid":5}])" << 1
+        << QStringList{"I5", "I1", "I2"} << QList<qreal>{0, 90, 180};
+    QTest::newRow("object values, text copy ids")
+        << QList<int>{7} << R"({"a":{"id":7,"dbid":"7"},"b":{"id":8,"dbid":"8"}})" << 0 << QStringList{"I7", "I8"}
+        << QList<qreal>{0, 91};
+    QTest::newRow("malformed entries skipped")
+        << QList<int>{} << R"([7,"x",null,{"id":1},{"id":2,"dbid":2}])" << 0 << QStringList{"I2"} << QList<qreal>{0};
     QTest::newRow("not a list empties") << QList<int>{1, 2} << R"("oops")" << 0 << QStringList{} << QList<qreal>{};
   }
   void merge() {
-    QFETCH(QList<int>, before); QFETCH(QString, reply); QFETCH(int, topme);
-    QFETCH(QStringList, order); QFETCH(QList<qreal>, ys);
+    QFETCH(QList<int>, before);
+    QFETCH(QString, reply);
+    QFETCH(int, topme);
+    QFETCH(QStringList, order);
+    QFETCH(QList<qreal>, ys);
     PaneScreen s(*m, "lib");
     s.list->loadFromJS(cardRecords(before), 0);
     s.list->loadFromJS(*json::parse(reply), topme);
@@ -168,17 +172,26 @@ class CardsList : public QObject {
   void newCardIsGreyWithItsListsAction_data() {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("action");
-    QTest::newRow("hand") << "c1" << "mouseDownHandler";
-    QTest::newRow("transactions") << "c4" << "mouseDownHandler";
-    QTest::newRow("library") << "lib" << "mouseDownHandlerLib";
-    QTest::newRow("deck") << "bag" << "mouseDownHandlerBag";
-    QTest::newRow("market own") << "mlib" << "mouseDownHandlerMLib";
-    QTest::newRow("market on offer") << "msold" << "mouseDownHandlerMSold";
-    QTest::newRow("market others") << "mmarket" << "mouseDownHandlerMMarket";
-    QTest::newRow("other name") << "zz" << "";
+    QTest::newRow("hand") << "c1"
+                          << "mouseDownHandler";
+    QTest::newRow("transactions") << "c4"
+                                  << "mouseDownHandler";
+    QTest::newRow("library") << "lib"
+                             << "mouseDownHandlerLib";
+    QTest::newRow("deck") << "bag"
+                          << "mouseDownHandlerBag";
+    QTest::newRow("market own") << "mlib"
+                                << "mouseDownHandlerMLib";
+    QTest::newRow("market on offer") << "msold"
+                                     << "mouseDownHandlerMSold";
+    QTest::newRow("market others") << "mmarket"
+                                   << "mouseDownHandlerMMarket";
+    QTest::newRow("other name") << "zz"
+                                << "";
   }
   void newCardIsGreyWithItsListsAction() {
-    QFETCH(QString, list); QFETCH(QString, action);
+    QFETCH(QString, list);
+    QFETCH(QString, action);
     PaneScreen s(*m, list);
     QCOMPARE(s.box->name(), list);
     QCOMPARE(s.pane->content(), s.box);
@@ -194,8 +207,8 @@ class CardsList : public QObject {
     QCOMPARE(card->boxMC->ownSize(), QSizeF(405, 90));
     QCOMPARE(card->boxMC->children().value(0), card->picture());
     QCOMPARE(card->picture()->scaleX(), 1.35);
-    const QStringList all{"mouseDownHandler", "mouseDownHandlerLib", "mouseDownHandlerBag", "mouseDownHandlerMLib",
-                          "mouseDownHandlerMSold", "mouseDownHandlerMMarket"};
+    const QStringList all{"mouseDownHandler",     "mouseDownHandlerLib",   "mouseDownHandlerBag",
+                          "mouseDownHandlerMLib", "mouseDownHandlerMSold", "mouseDownHandlerMMarket"};
     for (const QString& a : all) QCOMPARE(card->hasAction(a), a == action);
   }
 
@@ -210,7 +223,8 @@ class CardsList : public QObject {
     QTest::newRow("priced as text") << R"({"id":1,"dbid":1,"price":"30"})" << 30;
   }
   void priceLabel() {
-    QFETCH(QString, record); QFETCH(int, balance);
+    QFETCH(QString, record);
+    QFETCH(int, balance);
     Item* card = new Item(*m);
     card->create(*json::parse(record));
     std::unique_ptr<SpriteItem> box(card->boxMC);
@@ -232,23 +246,30 @@ class CardsList : public QObject {
     QTest::addColumn<bool>("isRed");
     QTest::newRow("new") << QStringList{} << QStringList{"Transgrey"} << 0 << false;
     QTest::newRow("red on grey") << QStringList{"grey", "red"} << QStringList{"Transgrey", "Transred"} << 1 << true;
-    QTest::newRow("green on red keeps red below") << QStringList{"grey", "red", "green"}
-                                                  << QStringList{"Transgrey", "Transred", "Transgreen"} << 1 << false;
-    QTest::newRow("show after green on red") << QStringList{"grey", "red", "green", "show"} << QStringList{} << 1
-                                             << false;
+    QTest::newRow("green on red keeps red below")
+        << QStringList{"grey", "red", "green"} << QStringList{"Transgrey", "Transred", "Transgreen"} << 1 << false;
+    QTest::newRow("show after green on red")
+        << QStringList{"grey", "red", "green", "show"} << QStringList{} << 1 << false;
     QTest::newRow("grey on green") << QStringList{"green", "grey"} << QStringList{"Transgrey"} << 0 << false;
     QTest::newRow("red twice replaces") << QStringList{"red", "red"} << QStringList{"Transgrey", "Transred"} << 1
                                         << true;
   }
   void colourStates() {
-    QFETCH(QStringList, steps); QFETCH(QStringList, overlays); QFETCH(int, state); QFETCH(bool, isRed);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, overlays);
+    QFETCH(int, state);
+    QFETCH(bool, isRed);
     PaneScreen s(*m, "c1");
     Item* card = s.list->add(cardRecords({1})[0]);
     for (const QString& step : steps) {
-      if (step == "grey") card->greyMe();
-      else if (step == "red") card->redMe();
-      else if (step == "green") card->greenMe();
-      else if (step == "show") card->showMe();
+      if (step == "grey")
+        card->greyMe();
+      else if (step == "red")
+        card->redMe();
+      else if (step == "green")
+        card->greenMe();
+      else if (step == "show")
+        card->showMe();
     }
     QStringList shown;
     for (platform::DisplayObject* c : card->boxMC->children())
@@ -359,14 +380,18 @@ class CardsList : public QObject {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QStringList>("order");
     QTest::addColumn<QStringList>("uncoloured");
-    QTest::newRow("one fits") << R"([{"id":2,"dbid":2},{"id":9,"dbid":9}])" << "pick" << QStringList{"I2", "I1", "I3"}
-                              << QStringList{"I2"};
-    QTest::newRow("none fit") << "[]" << "pick" << QStringList{"I1", "I2", "I3"} << QStringList{};
-    QTest::newRow("without action") << R"([{"id":3,"dbid":3}])" << "" << QStringList{"I3", "I1", "I2"}
-                                    << QStringList{"I3"};
+    QTest::newRow("one fits") << R"([{"id":2,"dbid":2},{"id":9,"dbid":9}])"
+                              << "pick" << QStringList{"I2", "I1", "I3"} << QStringList{"I2"};
+    QTest::newRow("none fit") << "[]"
+                              << "pick" << QStringList{"I1", "I2", "I3"} << QStringList{};
+    QTest::newRow("without action") << R"([{"id":3,"dbid":3}])"
+                                    << "" << QStringList{"I3", "I1", "I2"} << QStringList{"I3"};
   }
   void showList() {
-    QFETCH(QString, shown); QFETCH(QString, action); QFETCH(QStringList, order); QFETCH(QStringList, uncoloured);
+    QFETCH(QString, shown);
+    QFETCH(QString, action);
+    QFETCH(QStringList, order);
+    QFETCH(QStringList, uncoloured);
     PaneScreen s(*m, "bag");
     s.list->loadFromJS(cardRecords({1, 2, 3}), 0);
     s.list->addAllListener("mouseDown", "pick");
@@ -376,8 +401,10 @@ class CardsList : public QObject {
     for (Item* c : s.list->items) {
       const bool up = uncoloured.contains(c->name);
       QCOMPARE(c->state, up ? 1 : 0);
-      if (!action.isEmpty()) QCOMPARE(c->hasAction("pick"), up);
-      else QVERIFY(c->hasAction("pick"));
+      if (!action.isEmpty())
+        QCOMPARE(c->hasAction("pick"), up);
+      else
+        QVERIFY(c->hasAction("pick"));
     }
     s.list->removeAllListener("mouseDown", "pick");
     for (Item* c : s.list->items) QVERIFY(!c->hasAction("pick"));
@@ -387,14 +414,26 @@ class CardsList : public QObject {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("removed");
     QTest::addColumn<QString>("added");
-    QTest::newRow("lib") << "lib" << "mouseDownHandlerLib" << "mouseDownHandlerBag";
-    QTest::newRow("bag") << "bag" << "mouseDownHandlerBag" << "mouseDownHandlerLib";
-    QTest::newRow("mlib") << "mlib" << "mouseDownHandlerMLib" << "mouseDownHandlerMSold";
-    QTest::newRow("msold") << "msold" << "mouseDownHandlerMSold" << "mouseDownHandlerMLib";
-    QTest::newRow("bought") << "mmarket" << "mouseDownHandlerMMarket" << "mouseDownHandlerMLib";
+    QTest::newRow("lib") << "lib"
+                         << "mouseDownHandlerLib"
+                         << "mouseDownHandlerBag";
+    QTest::newRow("bag") << "bag"
+                         << "mouseDownHandlerBag"
+                         << "mouseDownHandlerLib";
+    QTest::newRow("mlib") << "mlib"
+                          << "mouseDownHandlerMLib"
+                          << "mouseDownHandlerMSold";
+    QTest::newRow("msold") << "msold"
+                           << "mouseDownHandlerMSold"
+                           << "mouseDownHandlerMLib";
+    QTest::newRow("bought") << "mmarket"
+                            << "mouseDownHandlerMMarket"
+                            << "mouseDownHandlerMLib";
   }
   void moveList() {
-    QFETCH(QString, source); QFETCH(QString, removed); QFETCH(QString, added);
+    QFETCH(QString, source);
+    QFETCH(QString, removed);
+    QFETCH(QString, added);
     PaneScreen from(*m, source);
     PaneScreen to(*m, "dest");
     from.list->loadFromJS(cardRecords({1, 2, 3}), 0);
@@ -498,7 +537,9 @@ class CardsList : public QObject {
     QTest::newRow("empty") << 0 << 100.0 << false;
   }
   void dragHandle() {
-    QFETCH(int, cards); QFETCH(qreal, paneHeight); QFETCH(bool, shown);
+    QFETCH(int, cards);
+    QFETCH(qreal, paneHeight);
+    QFETCH(bool, shown);
     PaneScreen s(*m, "lib", paneHeight);
     QList<int> ids;
     for (int i = 1; i <= cards; ++i) ids << i;

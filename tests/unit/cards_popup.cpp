@@ -68,20 +68,32 @@ class CardsPopup : public QObject {
   void findBigDb_data() {
     QTest::addColumn<QString>("id");  // as JSON
     QTest::addColumn<QString>("name");
-    QTest::newRow("number finds text, first wins") << "7" << "Text seven";
-    QTest::newRow("text finds text") << R"("7")" << "Text seven";
-    QTest::newRow("text finds number") << R"("12")" << "Twelve";
-    QTest::newRow("number finds number") << "12" << "Twelve";
-    QTest::newRow("float finds number") << "12.0" << "Twelve";
-    QTest::newRow("padded text") << R"(" 12")" << "Twelve";
-    QTest::newRow("letters") << R"("x1")" << "Lettered";
-    QTest::newRow("unknown") << "99" << "";
-    QTest::newRow("unknown text") << R"("12a")" << "";
-    QTest::newRow("null") << "null" << "";
-    QTest::newRow("list") << "[12]" << "";
+    QTest::newRow("number finds text, first wins") << "7"
+                                                   << "Text seven";
+    QTest::newRow("text finds text") << R"("7")"
+                                     << "Text seven";
+    QTest::newRow("text finds number") << R"("12")"
+                                       << "Twelve";
+    QTest::newRow("number finds number") << "12"
+                                         << "Twelve";
+    QTest::newRow("float finds number") << "12.0"
+                                        << "Twelve";
+    QTest::newRow("padded text") << R"(" 12")"
+                                 << "Twelve";
+    QTest::newRow("letters") << R"("x1")"
+                             << "Lettered";
+    QTest::newRow("unknown") << "99"
+                             << "";
+    QTest::newRow("unknown text") << R"("12a")"
+                                  << "";
+    QTest::newRow("null") << "null"
+                          << "";
+    QTest::newRow("list") << "[12]"
+                          << "";
   }
   void findBigDb() {
-    QFETCH(QString, id); QFETCH(QString, name);
+    QFETCH(QString, id);
+    QFETCH(QString, name);
     const Json* found = m->cards().findBigDb(Json::parse(id.toStdString()));
     QCOMPARE(found ? json::text(json::at(*found, "name")) : QString(), name);
   }
@@ -123,7 +135,8 @@ class CardsPopup : public QObject {
     QTest::newRow("card middle") << QPointF(150, 30) << false;
   }
   void zoomArea() {
-    QFETCH(QPointF, at); QFETCH(bool, inside);
+    QFETCH(QPointF, at);
+    QFETCH(bool, inside);
     QCOMPARE(Cards::inZoomArea(at), inside);
   }
 
@@ -155,11 +168,10 @@ class CardsPopup : public QObject {
         << R"({"lstType":{"items":[{"name":"weapon"},{"name":"sword"}]},"desc":"A blade.",
               "lstItemEffect":{"items":[{"name":"Hit 2"}]}})"
         << "Weapon - Sword \nA blade.";
-    QTest::newRow("empty description lists effects")
-        << R"({"lstType":{"items":[{"name":"spell"}]},"desc":"",
+    QTest::newRow("empty description lists effects") << R"({"lstType":{"items":[{"name":"spell"}]},"desc":"",
               "lstItemEffect":{"items":[{"name":"Burn 3","lstEffectCondition":{"items":[{"name":"fire"},{"name":"day"}]}},
                                         {"name":"Heal 1"}]}})"
-        << "Spell \nBurn 3(fire)(day) - Heal 1";
+                                                     << "Spell \nBurn 3(fire)(day) - Heal 1";
     QTest::newRow("equip conditions, first effect without separator")
         << R"({"lstType":{"items":[{"name":"armour"}]},"lstEquipCondition":{"items":[{"name":"Level 2"},{"name":"Human"}]},
               "lstItemEffect":{"items":[{"name":"Guard 2"}]}})"
@@ -167,14 +179,19 @@ class CardsPopup : public QObject {
     QTest::newRow("bound line")
         << R"({"lstType":{"items":[]},"desc":"Old.","lstItemBound":{"items":[{"name":"Guild"},{"name":"Owner"}]}})"
         << " \nOld. \nBound : Guild - Owner";
-    QTest::newRow("bound present but empty") << R"({"desc":"Old.","lstItemBound":{"items":[]}})" << " \nOld. \nBound : ";
-    QTest::newRow("first letters only") << R"({"lstType":{"items":[{"name":"fire ball"},{"name":"éclair"},{"name":""}]}})"
-                                        << "Fire ball - Éclair -  \n";
-    QTest::newRow("nothing") << "{}" << " \n";
-    QTest::newRow("wrong types") << R"({"lstType":5,"lstItemEffect":"x","lstEquipCondition":{"items":"y"}})" << " \n";
+    QTest::newRow("bound present but empty") << R"({"desc":"Old.","lstItemBound":{"items":[]}})"
+                                             << " \nOld. \nBound : ";
+    QTest::newRow("first letters only")
+        << R"({"lstType":{"items":[{"name":"fire ball"},{"name":"éclair"},{"name":""}]}})"
+        << "Fire ball - Éclair -  \n";
+    QTest::newRow("nothing") << "{}"
+                             << " \n";
+    QTest::newRow("wrong types") << R"({"lstType":5,"lstItemEffect":"x","lstEquipCondition":{"items":"y"}})"
+                                 << " \n";
   }
   void describe() {
-    QFETCH(QString, item); QFETCH(QString, text);
+    QFETCH(QString, item);
+    QFETCH(QString, text);
     QCOMPARE(Cards::describe(Json::parse(item.toStdString())), text);
   }
 
@@ -185,7 +202,8 @@ class CardsPopup : public QObject {
     QTest::newRow("50 characters") << 50 << 50;
   }
   void fontSize() {
-    QFETCH(int, length); QFETCH(int, size);
+    QFETCH(int, length);
+    QFETCH(int, size);
     // " \n" and the description make up the text.
     Json item = {{"id", 900}, {"desc", QString(length - 2, 'a').toStdString()}};
     QCOMPARE(Cards::describe(item).size(), length);
@@ -278,9 +296,9 @@ class CardsPopup : public QObject {
   void createdLists() {
     Cards& c = m->cards();
     const QList<QPair<cards::ListItem*, cards::SpriteItem*>> lists{
-        {c.myLReady, c.container},         {c.myLMyInused, c.container2},  {c.myLYourInused, c.container3},
-        {c.myLOnTrans, c.container4},      {c.myLLib, c.containerLib},     {c.myLBag, c.containerBag},
-        {c.myMLLib, c.containerMLib},      {c.myMLSold, c.containerMSold}, {c.myMLMarket, c.containerMMarket}};
+        {c.myLReady, c.container},    {c.myLMyInused, c.container2},  {c.myLYourInused, c.container3},
+        {c.myLOnTrans, c.container4}, {c.myLLib, c.containerLib},     {c.myLBag, c.containerBag},
+        {c.myMLLib, c.containerMLib}, {c.myMLSold, c.containerMSold}, {c.myMLMarket, c.containerMMarket}};
     const QStringList names{"c1", "c2", "c3", "c4", "lib", "bag", "mlib", "msold", "mmarket"};
     for (int i = 0; i < lists.size(); ++i) {
       QVERIFY(lists[i].first);

@@ -75,7 +75,8 @@ class CharacterHeader : public QObject {
     QTest::newRow("two in a row") << QList<QByteArray>{summary(R"("frreq":3)"), summary(R"("frreq":5)")} << "5";
   }
   void friendBadge() {
-    QFETCH(QList<QByteArray>, summaries); QFETCH(QString, label);
+    QFETCH(QList<QByteArray>, summaries);
+    QFETCH(QString, label);
     for (const QByteArray& s : summaries) m->header().getMyPersoComplete(s);
     const QList<ui::LabeledCircle*> shown = badges();
     QCOMPARE(shown.size(), label.isEmpty() ? 0 : 1);
@@ -116,7 +117,8 @@ class CharacterHeader : public QObject {
     QTest::newRow("missing") << QByteArray() << 0;
   }
   void lordOfTheGuild() {
-    QFETCH(QByteArray, gllord); QFETCH(int, myguild);
+    QFETCH(QByteArray, gllord);
+    QFETCH(int, myguild);
     m->header().getMyPersoComplete(summary(gllord.isEmpty() ? QByteArray() : R"("gl":5,"gllord":)" + gllord));
     QCOMPARE(m->myguild, myguild);
   }
@@ -135,8 +137,7 @@ class CharacterHeader : public QObject {
     QCOMPARE(menuPortrait->liblvl->text(), QString("4"));
     QVERIFY(menuPortrait->userid == Json(17));
     QCOMPARE(menuPortrait->scaleX(), 1.3);
-    QCOMPARE(menuPortrait->pos(),
-             QPointF(510, (m->screen("menub")->ownSize().height() - m->myStageHeight) / 2.0 + 35));
+    QCOMPARE(menuPortrait->pos(), QPointF(510, (m->screen("menub")->ownSize().height() - m->myStageHeight) / 2.0 + 35));
     QCOMPARE(m->whereiam, QString("menu"));
 
     // The deck editor takes it; a summary meanwhile builds a new one on the menu.

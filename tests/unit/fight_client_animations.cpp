@@ -64,8 +64,8 @@ class FightClientAnimations : public QObject {
     QTest::newRow("same id twice") << "[" + dmg + "," + dmg + "]" << 1;
     QTest::newRow("ids as number and text") << "[" + dmg + R"(,{"id":"5","t":"E","d1":"INT","d2":"P1","d3":3}])" << 1;
     QTest::newRow("two ids") << "[" + dmg + R"(,{"id":6,"t":"E","d1":"INT","d2":"P1","d3":3}])" << 2;
-    QTest::newRow("an object of entries") << R"({"a":)" + dmg + R"(,"b":{"id":6,"t":"E","d1":"LIF","d2":"P2","d3":1}})"
-                                          << 2;
+    QTest::newRow("an object of entries")
+        << R"({"a":)" + dmg + R"(,"b":{"id":6,"t":"E","d1":"LIF","d2":"P2","d3":1}})" << 2;
     QTest::newRow("empty") << QByteArray("[]") << 0;
   }
   void queueDropsRepeatedIds() {
@@ -88,16 +88,16 @@ class FightClientAnimations : public QObject {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("number");
     QTest::addColumn<bool>("ownSide");
-    QTest::newRow("damage to me") << "P1" << QByteArray(R"("d1":"DMG","d2":"P1","d3":-12)") << "heartminus" << "12"
-                                  << true;
-    QTest::newRow("damage to the opponent") << "P1" << QByteArray(R"("d1":"DMG","d2":"P2","d3":-12)")
-                                            << "heartminus" << "12" << false;
-    QTest::newRow("seat 2, damage to me") << "P2" << QByteArray(R"("d1":"DMG","d2":"P2","d3":"-12")")
-                                          << "heartminus" << "12" << true;
-    QTest::newRow("seat 2, opponent") << "P2" << QByteArray(R"("d1":"INT","d2":"P1","d3":3)") << "intplus" << "3"
-                                      << false;
-    QTest::newRow("strength lost") << "P1" << QByteArray(R"("d1":"STR","d2":"P1","d3":-2)") << "strminus" << "2"
-                                   << true;
+    QTest::newRow("damage to me") << "P1" << QByteArray(R"("d1":"DMG","d2":"P1","d3":-12)") << "heartminus"
+                                  << "12" << true;
+    QTest::newRow("damage to the opponent") << "P1" << QByteArray(R"("d1":"DMG","d2":"P2","d3":-12)") << "heartminus"
+                                            << "12" << false;
+    QTest::newRow("seat 2, damage to me") << "P2" << QByteArray(R"("d1":"DMG","d2":"P2","d3":"-12")") << "heartminus"
+                                          << "12" << true;
+    QTest::newRow("seat 2, opponent") << "P2" << QByteArray(R"("d1":"INT","d2":"P1","d3":3)") << "intplus"
+                                      << "3" << false;
+    QTest::newRow("strength lost") << "P1" << QByteArray(R"("d1":"STR","d2":"P1","d3":-2)") << "strminus"
+                                   << "2" << true;
   }
   void statPictureRisesFromAPortrait() {
     QFETCH(QString, pp);
@@ -132,11 +132,16 @@ class FightClientAnimations : public QObject {
     QTest::addColumn<QString>("seat");
     QTest::addColumn<QPointF>("end");
     QTest::addColumn<QString>("hand");
-    QTest::newRow("to my side") << "P1" << "P1" << QPointF(300, 200) << "I12";
-    QTest::newRow("to the opponent's side") << "P1" << "P2" << QPointF(860, 10) << "I11,I12";
-    QTest::newRow("seat 2, to my side") << "P2" << "P2" << QPointF(300, 200) << "I12";
-    QTest::newRow("seat 2, to the opponent's side") << "P2" << "P1" << QPointF(860, 10) << "I11,I12";
-    QTest::newRow("no seat") << "P1" << "X" << QPointF(0, 0) << "I11,I12";
+    QTest::newRow("to my side") << "P1"
+                                << "P1" << QPointF(300, 200) << "I12";
+    QTest::newRow("to the opponent's side") << "P1"
+                                            << "P2" << QPointF(860, 10) << "I11,I12";
+    QTest::newRow("seat 2, to my side") << "P2"
+                                        << "P2" << QPointF(300, 200) << "I12";
+    QTest::newRow("seat 2, to the opponent's side") << "P2"
+                                                    << "P1" << QPointF(860, 10) << "I11,I12";
+    QTest::newRow("no seat") << "P1"
+                             << "X" << QPointF(0, 0) << "I11,I12";
   }
   void cardPlayedFromTheBoardFlies() {
     QFETCH(QString, pp);

@@ -49,13 +49,20 @@ class FightClientDisplay : public QObject {
     QTest::addColumn<QString>("seat");
     QTest::addColumn<QString>("pp");
     QTest::addColumn<int>("side");
-    QTest::newRow("seat 1, own") << "P1" << "P1" << 1;
-    QTest::newRow("seat 1, opponent") << "P2" << "P1" << 2;
-    QTest::newRow("seat 2, own") << "P2" << "P2" << 1;
-    QTest::newRow("seat 2, opponent") << "P1" << "P2" << 2;
-    QTest::newRow("card name, seat 1") << "I12" << "P1" << 0;
-    QTest::newRow("card name, seat 2") << "I12" << "P2" << 0;
-    QTest::newRow("empty") << "" << "P2" << 0;
+    QTest::newRow("seat 1, own") << "P1"
+                                 << "P1" << 1;
+    QTest::newRow("seat 1, opponent") << "P2"
+                                      << "P1" << 2;
+    QTest::newRow("seat 2, own") << "P2"
+                                 << "P2" << 1;
+    QTest::newRow("seat 2, opponent") << "P1"
+                                      << "P2" << 2;
+    QTest::newRow("card name, seat 1") << "I12"
+                                       << "P1" << 0;
+    QTest::newRow("card name, seat 2") << "I12"
+                                       << "P2" << 0;
+    QTest::newRow("empty") << ""
+                           << "P2" << 0;
   }
   void seatToSide() {
     QFETCH(QString, seat);

@@ -106,16 +106,16 @@ class FightClientHostile : public QObject {
     row("refreshme length huge", R"({"rettype":"refreshme","length":1e308})", "status|ontrans|", kDealt);
 
     // status
-    row("status of odd types",
-        R"({"rettype":"status","myplay":{"a":1},"myturn":[1],"hurry1":"lots","hurry2":null})", "", kDealt);
-    row("status hurry beyond any integer", R"({"rettype":"status","myplay":1,"hurry1":-1e300,"hurry2":1e300})",
+    row("status of odd types", R"({"rettype":"status","myplay":{"a":1},"myturn":[1],"hurry1":"lots","hurry2":null})",
         "", kDealt);
+    row("status hurry beyond any integer", R"({"rettype":"status","myplay":1,"hurry1":-1e300,"hurry2":1e300})", "",
+        kDealt);
 
     // OP
     row("OP seats as text and list", R"({"rettype":"OP","P1":"x","P2":[1,2],"t1play":"y","t2play":{}})", "", kDealt);
     row("OP clocks beyond any integer", R"({"rettype":"OP","t1play":-1e300,"t2play":1e300})", "", kDealt);
-    row("OP values of odd types", R"({"rettype":"OP","P1":{"glif":{"a":1},"gaction":[3],"name":null,"pimg":{}}})",
-        "", kDealt);
+    row("OP values of odd types", R"({"rettype":"OP","P1":{"glif":{"a":1},"gaction":[3],"name":null,"pimg":{}}})", "",
+        kDealt);
 
     // The three lists: a list missing or not a list empties it, as an empty one does.
     row("myready missing", R"({"rettype":"myready"})", "", c1Empty);
@@ -126,8 +126,7 @@ class FightClientHostile : public QObject {
         R"({"dbid":[11]},{"dbid":{"a":11}},{"dbid":true}]})",
         "", c1Empty);
     row("myready as an object of records",
-        R"({"rettype":"myready","myready":{"a":{"id":1,"dbid":11},"b":{"dbid":12}}})",
-        "", kDealt);
+        R"({"rettype":"myready","myready":{"a":{"id":1,"dbid":11},"b":{"dbid":12}}})", "", kDealt);
     row("myready unknown cards", R"({"rettype":"myready","myready":[{"id":999999,"dbid":11},{"id":"zz","dbid":"13"}]})",
         "", "c1:I11,I13 c2:I21 c3:I31,I32,I33 rows:0 popup:0");
     row("myready the same card three times",
@@ -170,14 +169,13 @@ class FightClientHostile : public QObject {
     row("playanim card of no copy", R"({"rettype":"getplayanim","item":{"id":1},"d1":"P2","d2":"P1"})", "", kDealt);
     row("playanim card already in play", R"({"rettype":"getplayanim","item":{"id":4,"dbid":31},"d1":"P2"})", "",
         kDealt);
-    row("playanim seat of odd type", R"({"rettype":"getplayanim","item":{"id":9,"dbid":40},"d1":{"a":1},"d2":[]})",
-        "", kDealt);
-    row("playanim unknown card joins the opponent's",
-        R"({"rettype":"getplayanim","item":{"id":999,"dbid":40},"d1":"P2"})",
-        "", "c1:I11,I12 c2:I21 c3:I31,I32,I33,I40 rows:0 popup:0");
-    row("useanim item a number", R"({"rettype":"getitemuseanim","item":-1,"d1":"P1","d2":"I31"})", "", kDealt);
-    row("useanim odd seats", R"({"rettype":"getitemuseanim","item":{"id":2,"dbid":50},"d1":null,"d2":{}})", "",
+    row("playanim seat of odd type", R"({"rettype":"getplayanim","item":{"id":9,"dbid":40},"d1":{"a":1},"d2":[]})", "",
         kDealt);
+    row("playanim unknown card joins the opponent's",
+        R"({"rettype":"getplayanim","item":{"id":999,"dbid":40},"d1":"P2"})", "",
+        "c1:I11,I12 c2:I21 c3:I31,I32,I33,I40 rows:0 popup:0");
+    row("useanim item a number", R"({"rettype":"getitemuseanim","item":-1,"d1":"P1","d2":"I31"})", "", kDealt);
+    row("useanim odd seats", R"({"rettype":"getitemuseanim","item":{"id":2,"dbid":50},"d1":null,"d2":{}})", "", kDealt);
 
     // animlist entries
     row("animlist a text", R"({"animlist":"P"})", "", kDealt);
@@ -197,8 +195,7 @@ class FightClientHostile : public QObject {
         R"({"id":3,"t":"U","d1":"I999","iditem":{"a":1}},{"id":4,"t":"Z"}]})",
         "", kDealt);
     row("animlist flights of odd fields",
-        R"({"animlist":[{"id":1,"t":"P","d1":"I31","d2":[]},{"id":2,"t":"U","d1":"I21","d3":{"x":1}}]})", "",
-        kDealt);
+        R"({"animlist":[{"id":1,"t":"P","d1":"I31","d2":[]},{"id":2,"t":"U","d1":"I21","d3":{"x":1}}]})", "", kDealt);
 
     // Nesting deeper than any message: refused like a piece that is not JSON.
     row("deeply nested OP", R"({"rettype":"OP","P1":)" + nested(200000, "[", "]") + "}", "", kDealt);
@@ -250,8 +247,8 @@ class FightClientHostile : public QObject {
     QTest::newRow("port negative") << QByteArray(R"({"gamespending":{"idg":1,"port":-4000,"pwd":"pw"}})") << 0 << 0
                                    << true;
     QTest::newRow("game in a list")
-        << QByteArray(R"({"gamespending":[{"idg":1,"p":2,"host":"127.0.0.1","port":"4000","pwd":"pw"}]})") << 1
-        << 4000 << false;
+        << QByteArray(R"({"gamespending":[{"idg":1,"p":2,"host":"127.0.0.1","port":"4000","pwd":"pw"}]})") << 1 << 4000
+        << false;
   }
 
   void pendingGameReplies() {
@@ -361,7 +358,10 @@ class FightClientHostile : public QObject {
     f.channel->accept();
     QCOMPARE(f.written(), QString("7/secret"));
     f.channel->clearWrites();
-    f.channel->feed("]}|\n" R"({"rettype":"password","password":"ok"}|)" "\n");
+    f.channel->feed(
+        "]}|\n"
+        R"({"rettype":"password","password":"ok"}|)"
+        "\n");
     QCOMPARE(f.written(), QString("players|"));
     QCOMPARE(board(f), kDealt);
   }

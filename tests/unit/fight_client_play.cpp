@@ -26,8 +26,7 @@ void dealBoard(FightClientFixture& f, const QByteArray& playable) {
   f.channel->clearWrites();
 }
 
-const QByteArray kPlayable =
-    R"({"I11":{"tg":["P2"]},"I12":{"tg":["I31","I32","I21"]},"I21":{"tg":["I33"]}})";
+const QByteArray kPlayable = R"({"I11":{"tg":["P2"]},"I12":{"tg":["I31","I32","I21"]},"I21":{"tg":["I33"]}})";
 
 cards::Item* card(FightClientFixture& f, const QString& name) { return f.main->cards().findItemGlobal(name); }
 
@@ -56,7 +55,8 @@ class FightClientPlay : public QObject {
     FightClientFixture f;
     f.enterFight();
     QByteArray cardsInPlay = R"({"rettype":"yourinused","yourinused":[)";
-    for (int i = 0; i < 12; ++i) cardsInPlay += (i ? "," : "") + QByteArray(R"({"id":4,"dbid":)") + QByteArray::number(40 + i) + "}";
+    for (int i = 0; i < 12; ++i)
+      cardsInPlay += (i ? "," : "") + QByteArray(R"({"id":4,"dbid":)") + QByteArray::number(40 + i) + "}";
     f.line(cardsInPlay + "]}");
     auto* theirs = f.main->ctlAs<platform::ScrollPane>("onfight.mySP3");
     auto* hand = f.main->ctlAs<platform::ScrollPane>("onfight.mySP");

@@ -43,10 +43,14 @@ class FightClientPopup : public QObject {
     QTest::addColumn<QString>("pp");
     QTest::addColumn<QString>("side");
     QTest::addColumn<QString>("texts");
-    QTest::newRow("seat 1, own side") << "P1" << "P1" << kMe;
-    QTest::newRow("seat 1, opponent") << "P1" << "P2" << kFoe;
-    QTest::newRow("seat 2, own side") << "P2" << "P1" << kFoe;
-    QTest::newRow("seat 2, opponent") << "P2" << "P2" << kMe;
+    QTest::newRow("seat 1, own side") << "P1"
+                                      << "P1" << kMe;
+    QTest::newRow("seat 1, opponent") << "P1"
+                                      << "P2" << kFoe;
+    QTest::newRow("seat 2, own side") << "P2"
+                                      << "P1" << kFoe;
+    QTest::newRow("seat 2, opponent") << "P2"
+                                      << "P2" << kMe;
   }
   void fromTheFight() {
     QFETCH(QString, pp);

@@ -49,17 +49,22 @@ class FightClientResults : public QObject {
     QTest::addColumn<QString>("gold");
     QTest::addColumn<QString>("xp");
     QTest::newRow("three cards") << QByteArray(R"({"item":[{"id":3},{"id":24},{"id":28}],"gold":55,"xp":42})")
-                                 << QStringList{"Shield", "Sword", "Light"} << "55 golds" << "42 XPs";
+                                 << QStringList{"Shield", "Sword", "Light"} << "55 golds"
+                                 << "42 XPs";
     QTest::newRow("a card the catalogue lacks")
         << QByteArray(R"({"item":[{"id":999},{"id":24},{"id":"x"}],"gold":3,"xp":2})") << QStringList{"Sword"}
-        << "3 golds" << "2 XPs";
+        << "3 golds"
+        << "2 XPs";
     QTest::newRow("no cards") << QByteArray(R"({"item":[],"gold":10,"xp":5})") << QStringList{} << "10 golds"
                               << "5 XPs";
-    QTest::newRow("gold as text") << QByteArray(R"({"gold":"7","xp":"1"})") << QStringList{} << "7 golds" << "1 XPs";
+    QTest::newRow("gold as text") << QByteArray(R"({"gold":"7","xp":"1"})") << QStringList{} << "7 golds"
+                                  << "1 XPs";
     QTest::newRow("no gold") << QByteArray(R"({"item":[{"id":3}],"gold":0,"xp":5})") << QStringList{"Light"} << ""
                              << "";
-    QTest::newRow("gold absent") << QByteArray(R"({"xp":5})") << QStringList{} << "" << "";
-    QTest::newRow("not JSON") << QByteArray("<html>") << QStringList{} << "" << "";
+    QTest::newRow("gold absent") << QByteArray(R"({"xp":5})") << QStringList{} << ""
+                                 << "";
+    QTest::newRow("not JSON") << QByteArray("<html>") << QStringList{} << ""
+                              << "";
   }
   void rewardsShownOneByOne() {
     QFETCH(QByteArray, reply);

@@ -60,8 +60,7 @@ class FightClientSession : public QObject {
         << QByteArray(R"({"yourinused":"1","myinused":1,"OP":"1"})") << "OP|myinused|yourinused|";
     QTest::newRow("zero is no flag") << QByteArray(R"({"OP":0,"myready":"0","myinused":false})") << "";
     QTest::newRow("a list is no flag") << QByteArray(R"({"rettype":"myinused","myinused":[]})") << "";
-    QTest::newRow("refreshme asks twice") << QByteArray(R"({"rettype":"refreshme","OP":1})")
-                                          << "status|OP|ontrans|OP|";
+    QTest::newRow("refreshme asks twice") << QByteArray(R"({"rettype":"refreshme","OP":1})") << "status|OP|ontrans|OP|";
     QTest::newRow("status with a flag") << QByteArray(R"({"rettype":"status","myplay":1,"yourinused":1})")
                                         << "yourinused|";
   }

@@ -12,10 +12,9 @@
 
 namespace {
 
-const QByteArray kOffer =
-    R"({"rettype":"ontrans","todo":{"button":"skip"},)"
-    R"("transac":[{"img1":"/image/a.jpg","id":4,"img3":"/image/small.P1.jpg","dbid":31},)"
-    R"({"img1":"/image/b.jpg","id":5,"img3":"/image/item/5.jpg","dbid":32}]})";
+const QByteArray kOffer = R"({"rettype":"ontrans","todo":{"button":"skip"},)"
+                          R"("transac":[{"img1":"/image/a.jpg","id":4,"img3":"/image/small.P1.jpg","dbid":31},)"
+                          R"({"img1":"/image/b.jpg","id":5,"img3":"/image/item/5.jpg","dbid":32}]})";
 
 QList<platform::DisplayObject*> inPane(FightClientFixture& f) { return f.main->cards().container4->children(); }
 
@@ -80,11 +79,22 @@ class FightClientTransactions : public QObject {
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("sent");
-    QTest::newRow("next, then waitnext") << "next" << "waitnext" << "onfight.skipbtn" << "waitnext|";
-    QTest::newRow("waitnext, then goskipnext") << "waitnext" << "goskipnext" << "onfight.skipbtn"
+    QTest::newRow("next, then waitnext") << "next"
+                                         << "waitnext"
+                                         << "onfight.skipbtn"
+                                         << "waitnext|";
+    QTest::newRow("waitnext, then goskipnext") << "waitnext"
+                                               << "goskipnext"
+                                               << "onfight.skipbtn"
                                                << "goskipnext|myinused|";
-    QTest::newRow("skip, then next") << "skip" << "next" << "onfight.skipbtn" << "next|";
-    QTest::newRow("next, then none") << "next" << "other" << "" << "";
+    QTest::newRow("skip, then next") << "skip"
+                                     << "next"
+                                     << "onfight.skipbtn"
+                                     << "next|";
+    QTest::newRow("next, then none") << "next"
+                                     << "other"
+                                     << ""
+                                     << "";
   }
   void laterOfferReplacesTheEarlier() {
     QFETCH(QString, first);

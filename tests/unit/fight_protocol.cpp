@@ -168,14 +168,22 @@ void FightProtocolTest::passwordLine() {
   const QByteArray pwd = service->pendingFor(1)->pwd.toLatin1();
   Peer peer(service->port());
   QVERIFY(peer.connected());
-  if (how == "right") peer.send("1/" + pwd);
-  else if (how == "split") peer.sendSplit({"1", "/", pwd.left(5), pwd.mid(5, 20), pwd.mid(25)});
-  else if (how == "together") peer.send("1/" + pwd + "players|");
-  else if (how == "wrong") peer.send("1/" + QByteArray(pwd.size(), 'z'));
-  else if (how == "earlier") peer.send("1/" + earlier);
-  else if (how == "other user") peer.send("2/" + pwd);
-  else if (how == "letters") peer.send("one/" + pwd);
-  else if (how == "short") peer.send("1/" + pwd.left(8) + "players|");
+  if (how == "right")
+    peer.send("1/" + pwd);
+  else if (how == "split")
+    peer.sendSplit({"1", "/", pwd.left(5), pwd.mid(5, 20), pwd.mid(25)});
+  else if (how == "together")
+    peer.send("1/" + pwd + "players|");
+  else if (how == "wrong")
+    peer.send("1/" + QByteArray(pwd.size(), 'z'));
+  else if (how == "earlier")
+    peer.send("1/" + earlier);
+  else if (how == "other user")
+    peer.send("2/" + pwd);
+  else if (how == "letters")
+    peer.send("one/" + pwd);
+  else if (how == "short")
+    peer.send("1/" + pwd.left(8) + "players|");
   QVERIFY(peer.has("password", 1));
   const Json answer = peer.of("password").front();
   QCOMPARE(QString::fromStdString(answer.value("password", "")), accepted ? QString("ok") : QString("no"));
@@ -184,8 +192,8 @@ void FightProtocolTest::passwordLine() {
     const Json players = peer.of("players").front();
     QCOMPARE(players["P1"]["name"].get<std::string>(), std::string("hero 1"));
     QCOMPARE(players["P2"]["id"].get<int>(), 2);
-    for (const char* key : {"id", "name", "pimg", "lev", "race", "align", "sex", "str", "int", "dex", "wis",
-                            "action", "con", "gstr", "gint", "gdex", "gwis", "gaction", "gcon", "glif"})
+    for (const char* key : {"id",  "name",   "pimg", "lev",  "race", "align", "sex",  "str",     "int",  "dex",
+                            "wis", "action", "con",  "gstr", "gint", "gdex",  "gwis", "gaction", "gcon", "glif"})
       QVERIFY2(players["P1"].contains(key), key);
   }
   QVERIFY(!service->recordedCommands().contains("1/" + QString::fromLatin1(pwd)));
@@ -236,8 +244,8 @@ void FightProtocolTest::severalAndSplitCommands() {
   QVERIFY(!other->next("ontrans", "ontrans|").contains("todo"));
 
   const QStringList commands = service->recordedCommands();
-  QCOMPARE(commands.mid(0, 8), (QStringList{"status", "OP", "myready", "myinused", "yourinused", "ontrans",
-                                            "getplayable", "status"}));
+  QCOMPARE(commands.mid(0, 8),
+           (QStringList{"status", "OP", "myready", "myinused", "yourinused", "ontrans", "getplayable", "status"}));
 }
 
 void FightProtocolTest::garbageNeverBreaksTheServer_data() {
@@ -291,7 +299,10 @@ void FightProtocolTest::refreshReportsEachSeatsChangesOnce() {
       equipment = "I" + std::to_string(c["dbid"].get<qint64>());
   QVERIFY(!equipment.empty());
   one->send(QByteArray::fromStdString("trydblclk/" + equipment + "|"));
-  struct Row { Peer* peer; int myready, myinused, yourinused; };
+  struct Row {
+    Peer* peer;
+    int myready, myinused, yourinused;
+  };
   for (const Row& row : {Row{one, 1, 1, 0}, Row{two, 0, 0, 1}}) {
     const Json r = row.peer->next("refreshme", "refreshme|");
     QCOMPARE(r["length"].get<int>(), 1);
@@ -307,7 +318,8 @@ void FightProtocolTest::refreshReportsEachSeatsChangesOnce() {
     QCOMPARE(again["length"].get<int>(), 0);
     QVERIFY(again["animlist"].empty());
   }
-  QCOMPARE(names(one->next("myinused", "myinused|")["myinused"]), std::vector<QString>{QString::fromStdString(equipment)});
+  QCOMPARE(names(one->next("myinused", "myinused|")["myinused"]),
+           std::vector<QString>{QString::fromStdString(equipment)});
   QCOMPARE(names(two->next("yourinused", "yourinused|")["yourinused"]),
            std::vector<QString>{QString::fromStdString(equipment)});
 }
@@ -376,20 +388,23 @@ void FightProtocolTest::tutorialAgainstTheComputerIsWonByTwoDaggerBlows() {
     QCOMPARE(playable[card.toStdString()]["tg"], Json::array({"P2"}));
     peer->send("trydblclk/" + card.toLatin1() + "|");
     // The computer answers the attack on its own.
-    QVERIFY(QTest::qWaitFor([&] {
-      const Json r = peer->next("refreshme", "refreshme|");
-      return r.contains("victory") || peer->next("status", "status|")["myplay"] == 1;
-    }, kWait));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+          const Json r = peer->next("refreshme", "refreshme|");
+          return r.contains("victory") || peer->next("status", "status|")["myplay"] == 1;
+        },
+        kWait));
   }
   Json victory;
-  QVERIFY(QTest::qWaitFor([&] { return (victory = peer->next("refreshme", "refreshme|")).contains("victory"); },
-                          kWait));
+  QVERIFY(
+      QTest::qWaitFor([&] { return (victory = peer->next("refreshme", "refreshme|")).contains("victory"); }, kWait));
   QCOMPARE(victory["victory"].get<std::string>(), std::string("P1"));
   QCOMPARE(service->unpaidResultFor(1)->idg, idg);
   QCOMPARE(service->unpaidResultFor(1)->res, QString("win"));
   QSet<QString> kinds;
   for (const Json& r : peer->of("refreshme"))
-    for (const Json& a : r.at("animlist")) kinds << QString::fromStdString(a["t"].get<std::string>() + a["d1"].get<std::string>());
+    for (const Json& a : r.at("animlist"))
+      kinds << QString::fromStdString(a["t"].get<std::string>() + a["d1"].get<std::string>());
   QVERIFY(kinds.contains("U" + hand[0]));
   QVERIFY(kinds.contains("EDMG"));
 }
@@ -402,17 +417,21 @@ void FightProtocolTest::computerPlaysCardsTheClientHasNotSeen() {
   peer->next("refreshme", "refreshme|");
   Json unseen;
   // Hand the turn over until the computer has put a card into play.
-  QVERIFY(QTest::qWaitFor([&] {
-    const Json status = peer->next("status", "status|");
-    const Json trans = peer->next("ontrans", "ontrans|");
-    const std::string button = trans.contains("todo") ? trans["todo"]["button"].get<std::string>() : "";
-    if (button == "skip") peer->send("passer|");
-    else if (button == "next" || button == "goskipnext") peer->send(QByteArray::fromStdString(button + "|"));
-    const Json refresh = peer->next("refreshme", "refreshme|");
-    for (const Json& a : refresh["animlist"])
-      if (a["t"] == "P" && a["d2"] == "P2") unseen = a;
-    return !unseen.is_null() || status.empty();
-  }, 60000));
+  QVERIFY(QTest::qWaitFor(
+      [&] {
+        const Json status = peer->next("status", "status|");
+        const Json trans = peer->next("ontrans", "ontrans|");
+        const std::string button = trans.contains("todo") ? trans["todo"]["button"].get<std::string>() : "";
+        if (button == "skip")
+          peer->send("passer|");
+        else if (button == "next" || button == "goskipnext")
+          peer->send(QByteArray::fromStdString(button + "|"));
+        const Json refresh = peer->next("refreshme", "refreshme|");
+        for (const Json& a : refresh["animlist"])
+          if (a["t"] == "P" && a["d2"] == "P2") unseen = a;
+        return !unseen.is_null() || status.empty();
+      },
+      60000));
   QVERIFY(!unseen.is_null());
   const std::string d1 = unseen["d1"], d3 = unseen["d3"];
   const Json answer = peer->next("getplayanim", QByteArray::fromStdString("getplayanim/" + d1 + "/P2/" + d3 + "|"));

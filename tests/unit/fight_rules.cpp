@@ -9,8 +9,19 @@ using namespace sandbox;
 
 namespace {
 
-enum : int { Fireball = 1, Dagger = 2, Bolt = 101, Sword = 102, Shield = 103, Shatter = 104, Cataclysm = 105,
-             Theft = 106, Blessing = 107, Curse = 108, Helm = 109 };
+enum : int {
+  Fireball = 1,
+  Dagger = 2,
+  Bolt = 101,
+  Sword = 102,
+  Shield = 103,
+  Shatter = 104,
+  Cataclysm = 105,
+  Theft = 106,
+  Blessing = 107,
+  Curse = 108,
+  Helm = 109
+};
 
 CatalogueItem make(int id, const char* type, int action, int nbuse, std::vector<CardEffect> effects) {
   CatalogueItem it;
@@ -34,11 +45,22 @@ const std::vector<CatalogueItem>& items() {
       make(Cataclysm, "spell", 1, 1, {{"BURSTALL", 0, "any"}}),
       make(Theft, "spell", 1, 1, {{"STEAL", 0, "card"}}),
       make(Blessing, "spell", 1, 1,
-           {{"STR", 1, "self"}, {"INT", 1, "self"}, {"DEX", 1, "self"}, {"WIZ", 1, "self"}, {"CONS", 1, "self"},
-            {"LIF", 1, "self"}, {"ACTION", 1, "self"}, {"TIME", 5, "self"}}),
+           {{"STR", 1, "self"},
+            {"INT", 1, "self"},
+            {"DEX", 1, "self"},
+            {"WIZ", 1, "self"},
+            {"CONS", 1, "self"},
+            {"LIF", 1, "self"},
+            {"ACTION", 1, "self"},
+            {"TIME", 5, "self"}}),
       make(Curse, "spell", 1, 1,
-           {{"STR", -1, "opponent"}, {"INT", -1, "opponent"}, {"DEX", -1, "opponent"}, {"WIZ", -1, "opponent"},
-            {"CONS", -1, "opponent"}, {"LIF", -1, "opponent"}, {"ACTION", -1, "opponent"},
+           {{"STR", -1, "opponent"},
+            {"INT", -1, "opponent"},
+            {"DEX", -1, "opponent"},
+            {"WIZ", -1, "opponent"},
+            {"CONS", -1, "opponent"},
+            {"LIF", -1, "opponent"},
+            {"ACTION", -1, "opponent"},
             {"TIME", -5, "opponent"}}),
       make(Helm, "head", 1, 1, {{"CONS", 1, "self"}}),
   };
@@ -78,10 +100,12 @@ QString cardOf(const std::vector<FightCard>& pile, int itemId) {
 QSet<QString> kindsSeen(const FightRules& r) {
   QSet<QString> kinds;
   for (const FightAnim& a : r.animations()) {
-    if (a.t != QLatin1String("E")) kinds << a.t;
+    if (a.t != QLatin1String("E"))
+      kinds << a.t;
     else if (a.d1 == QLatin1String("BURST") || a.d1 == QLatin1String("BURSTALL") || a.d1 == QLatin1String("STEAL"))
       kinds << a.d1;
-    else kinds << a.d1 + (a.d3.toInt() < 0 ? "-" : "+");
+    else
+      kinds << a.d1 + (a.d3.toInt() < 0 ? "-" : "+");
   }
   return kinds;
 }
@@ -160,8 +184,8 @@ void FightRulesTest::everyAnimationKindAndButtonIsReachable() {
   for (int item : {Shield, Sword, Helm}) QVERIFY(r.tryDblClk(2, cardOf(b.hand, item)));
   QVERIFY(r.next(2));
 
-  QVERIFY(r.tryDblClk(1, cardOf(a.hand, Blessing)));      // self: applied at once
-  QVERIFY(r.useItem(1, cardOf(a.hand, Curse), "P2"));     // hostile: waits for the defender
+  QVERIFY(r.tryDblClk(1, cardOf(a.hand, Blessing)));   // self: applied at once
+  QVERIFY(r.useItem(1, cardOf(a.hand, Curse), "P2"));  // hostile: waits for the defender
   QCOMPARE(r.mover(), 2);
   press(2);
   press(1);
@@ -207,10 +231,10 @@ void FightRulesTest::everyAnimationKindAndButtonIsReachable() {
 void FightRulesTest::cardsInHandAndInPlayOfferTheirTargets() {
   FightRules r(player(1, {Sword, Bolt, Shatter}), player(2, {Helm, Helm}), 3, setup());
   const QString sword = cardOf(r.seat(1).hand, Sword);
-  QCOMPARE(r.targetsOf(1, sword), QStringList{"P1"});               // equipment goes to its owner's side
+  QCOMPARE(r.targetsOf(1, sword), QStringList{"P1"});  // equipment goes to its owner's side
   QCOMPARE(r.targetsOf(1, cardOf(r.seat(1).hand, Bolt)), QStringList{"P2"});
   QVERIFY(r.targetsOf(1, cardOf(r.seat(1).hand, Shatter)).isEmpty());  // nothing in play to break yet
-  QVERIFY(r.playable(2).empty());                                   // not seat 2's move
+  QVERIFY(r.playable(2).empty());                                      // not seat 2's move
   QVERIFY(r.tryDblClk(1, sword));
   QVERIFY(r.next(1));
   QVERIFY(r.tryDblClk(2, cardOf(r.seat(2).hand, Helm)));
@@ -240,12 +264,12 @@ void FightRulesTest::refusedMovesChangeNothing() {
   FightRules r(player(1, {Bolt, Sword}), player(2, {Bolt}), 5, setup());
   const quint64 before = r.versions().any;
   const QString bolt2 = cardOf(r.seat(2).hand, Bolt);
-  QVERIFY(!r.useItem(2, bolt2, "P1"));               // not seat 2's move
-  QVERIFY(!r.useItem(1, bolt2, "P2"));               // not seat 1's card
+  QVERIFY(!r.useItem(2, bolt2, "P1"));                         // not seat 2's move
+  QVERIFY(!r.useItem(1, bolt2, "P2"));                         // not seat 1's card
   QVERIFY(!r.useItem(1, cardOf(r.seat(1).hand, Bolt), "P1"));  // not a target of that card
   QVERIFY(!r.useItem(1, "I999", "P2"));
   QVERIFY(!r.useItem(1, "", ""));
-  QVERIFY(!r.pass(1));                               // nothing is pending
+  QVERIFY(!r.pass(1));  // nothing is pending
   QVERIFY(!r.waitNext(1));
   QVERIFY(!r.next(2));
   QCOMPARE(r.versions().any, before);

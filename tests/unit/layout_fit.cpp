@@ -20,12 +20,14 @@ const layout::Control* control(const layout::ScreenDesign& d, const QString& nam
 }
 
 // Controls of the second page of the two sliding screens; "both" ones must show on either page.
-const QSet<QString> kBagPage2 = {"backbag", "equiptxt", "eguild", "ehead", "efeet", "eneck", "ebody", "erarm",
-                                 "elarm", "egauntlet", "erfinger1", "erfinger2", "elfinger1", "elfinger2"};
+const QSet<QString> kBagPage2 = {"backbag",   "equiptxt",  "eguild",    "ehead",    "efeet",
+                                 "eneck",     "ebody",     "erarm",     "elarm",    "egauntlet",
+                                 "erfinger1", "erfinger2", "elfinger1", "elfinger2"};
 const QSet<QString> kBagBoth = {"myBag", "decktxt", "exitbtn3"};
-const QSet<QString> kMarketPage2 = {"backbag", "markettxt", "mlvlall", "mlvl1", "mlvl2", "mlvl3", "mlvl4", "alls",
-                                    "eheads", "enecks", "ebodys", "egauntlets", "earms", "efingers", "efeets",
-                                    "eartefacts", "espells", "eshields", "eguilds", "offerstxt", "myMMarket"};
+const QSet<QString> kMarketPage2 = {"backbag", "markettxt", "mlvlall",  "mlvl1",      "mlvl2",   "mlvl3",
+                                    "mlvl4",   "alls",      "eheads",   "enecks",     "ebodys",  "egauntlets",
+                                    "earms",   "efingers",  "efeets",   "eartefacts", "espells", "eshields",
+                                    "eguilds", "offerstxt", "myMMarket"};
 
 class Placed {
  public:
@@ -36,8 +38,10 @@ class Placed {
       pl_.x = dev.w / 2.0 - d.size.width() / 2;
       pl_.y = dev.h / 2.0 - d.size.height() / 2;
     }
-    if (d.name == "pitem") sx_ = 1.25, sy_ = 1.2;  // as the popup is shown
-    else sx_ = sy_ = pl_.scale;
+    if (d.name == "pitem")
+      sx_ = 1.25, sy_ = 1.2;  // as the popup is shown
+    else
+      sx_ = sy_ = pl_.scale;
   }
   qreal pageX(int page) const {
     if (page == 1) return pl_.x;
@@ -98,7 +102,10 @@ class LayoutFit : public QObject {
         // Backdrops wider than any stage are meant to overflow.
         if (c.rect.width() >= 1334 && (c.kind == layout::Kind::Panel || c.kind == layout::Kind::Picture)) continue;
         QList<int> pages = {1};
-        if (d.name == "bag") pages = kBagBoth.contains(c.name) ? QList<int>{1, 2} : kBagPage2.contains(c.name) ? QList<int>{2} : QList<int>{1};
+        if (d.name == "bag")
+          pages = kBagBoth.contains(c.name)    ? QList<int>{1, 2}
+                  : kBagPage2.contains(c.name) ? QList<int>{2}
+                                               : QList<int>{1};
         if (d.name == "market") pages = kMarketPage2.contains(c.name) ? QList<int>{2} : QList<int>{1};
         for (int page : pages) {
           const QRectF r = placed.ofControl(c, page);
@@ -128,7 +135,7 @@ class LayoutFit : public QObject {
     const Placed g(guilds, dev);
     const QPointF shift = dev.iPad ? guilds.iPadOffset : QPointF();
     const qreal X = control(guilds, "btnleave")->rect.translated(shift).right() + 80;
-    QVERIFY(g.fits(g.onStage(QRectF(X, 10, 147, 147))));                       // lord
+    QVERIFY(g.fits(g.onStage(QRectF(X, 10, 147, 147))));                      // lord
     QVERIFY(g.fits(g.onStage(QRectF(230, 170, 180 * 3 + 147, 147))));         // four masters
     QVERIFY(g.fits(g.onStage(QRectF(265, 330, 180 * 3 + 95, 99 * 3 + 95))));  // their apprentices
     QVERIFY(g.fits(g.onStage(QRectF(X + 200, 10, 300, 70))));                 // artefact

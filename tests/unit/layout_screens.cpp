@@ -33,8 +33,7 @@ class LayoutScreens : public QObject {
     using namespace fight::layers;
     const qreal reco = layout::findScreen("reco")->z;
     const qreal pitem = layout::findScreen("pitem")->z;
-    for (const double raised : {kVersus, kResultScreen, kFlyingCard, kStatPicture})
-      QVERIFY(reco > raised);
+    for (const double raised : {kVersus, kResultScreen, kFlyingCard, kStatPicture}) QVERIFY(reco > raised);
     QVERIFY(reco < kRefusedBox);
     QVERIFY(pitem >= kResultScreen);
     for (const layout::ScreenDesign& d : layout::screens()) {
@@ -44,9 +43,9 @@ class LayoutScreens : public QObject {
   }
 
   void registryOrder() {
-    const QStringList expected = {"onfight", "pdisp",  "menub",   "pitem",   "reco",   "chse",
-                                  "avatar",  "chra",   "chal",    "bag",     "loose",  "victory",
-                                  "versus",  "friends", "guilds", "pvp",     "market", "splash"};
+    const QStringList expected = {"onfight", "pdisp",   "menub",  "pitem", "reco",   "chse",
+                                  "avatar",  "chra",    "chal",   "bag",   "loose",  "victory",
+                                  "versus",  "friends", "guilds", "pvp",   "market", "splash"};
     QStringList names;
     for (const layout::ScreenDesign& d : layout::screens()) names << d.name;
     QCOMPARE(names, expected);
@@ -68,7 +67,8 @@ class LayoutScreens : public QObject {
   void artNamesExist() {
     for (const layout::ScreenDesign& d : layout::screens())
       for (const layout::Control& c : d.controls) {
-        const bool drawsArt = c.kind == Kind::Picture || c.kind == Kind::Clip || (c.kind == Kind::Button && !c.art.isEmpty());
+        const bool drawsArt =
+            c.kind == Kind::Picture || c.kind == Kind::Clip || (c.kind == Kind::Button && !c.art.isEmpty());
         if (drawsArt) QVERIFY2(art::hasPicture(c.art), qPrintable(d.name + "." + c.name + ": " + c.art));
       }
   }
@@ -77,70 +77,147 @@ class LayoutScreens : public QObject {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("name");
     QTest::addColumn<Kind>("kind");
-    struct Row { const char* screen; const char* name; Kind kind; };
+    struct Row {
+      const char* screen;
+      const char* name;
+      Kind kind;
+    };
     const Row rows[] = {
         // main menu
-        {"menub", "worldbtn", Kind::Button}, {"menub", "deckbtn", Kind::Button}, {"menub", "marketbtn", Kind::Button},
-        {"menub", "photobtn", Kind::Button}, {"menub", "btnforum", Kind::Button}, {"menub", "btnversus", Kind::Button},
-        {"menub", "btnfriends", Kind::Button}, {"menub", "btnguilds", Kind::Button}, {"menub", "playertxt", Kind::Text},
-        {"menub", "goldtxt", Kind::Text}, {"menub", "player", Kind::Text}, {"menub", "xp", Kind::Text},
-        {"menub", "level", Kind::Text}, {"menub", "gold", Kind::Text},
+        {"menub", "worldbtn", Kind::Button},
+        {"menub", "deckbtn", Kind::Button},
+        {"menub", "marketbtn", Kind::Button},
+        {"menub", "photobtn", Kind::Button},
+        {"menub", "btnforum", Kind::Button},
+        {"menub", "btnversus", Kind::Button},
+        {"menub", "btnfriends", Kind::Button},
+        {"menub", "btnguilds", Kind::Button},
+        {"menub", "playertxt", Kind::Text},
+        {"menub", "goldtxt", Kind::Text},
+        {"menub", "player", Kind::Text},
+        {"menub", "xp", Kind::Text},
+        {"menub", "level", Kind::Text},
+        {"menub", "gold", Kind::Text},
         // start-up, recovery, versus wait
-        {"splash", "progress", Kind::Picture}, {"reco", "recotxt", Kind::Text}, {"reco", "recobtn", Kind::Button},
-        {"pvp", "pvptxt", Kind::Text}, {"pvp", "pvpgear", Kind::Clip}, {"pvp", "pvpexit", Kind::Button},
+        {"splash", "progress", Kind::Picture},
+        {"reco", "recotxt", Kind::Text},
+        {"reco", "recobtn", Kind::Button},
+        {"pvp", "pvptxt", Kind::Text},
+        {"pvp", "pvpgear", Kind::Clip},
+        {"pvp", "pvpexit", Kind::Button},
         // card details popup
-        {"pitem", "pimg", Kind::Area}, {"pitem", "nameg", Kind::Text}, {"pitem", "levelg", Kind::Text},
-        {"pitem", "actiong", Kind::Text}, {"pitem", "nbuseg", Kind::Text}, {"pitem", "typeg", Kind::Text},
-        {"pitem", "optg", Kind::Text}, {"pitem", "descg", Kind::Text}, {"pitem", "bcard", Kind::Picture},
+        {"pitem", "pimg", Kind::Area},
+        {"pitem", "nameg", Kind::Text},
+        {"pitem", "levelg", Kind::Text},
+        {"pitem", "actiong", Kind::Text},
+        {"pitem", "nbuseg", Kind::Text},
+        {"pitem", "typeg", Kind::Text},
+        {"pitem", "optg", Kind::Text},
+        {"pitem", "descg", Kind::Text},
+        {"pitem", "bcard", Kind::Picture},
         // fight board
-        {"onfight", "pimg1", Kind::Area}, {"onfight", "pimg2", Kind::Area}, {"onfight", "name1", Kind::Text},
-        {"onfight", "name2", Kind::Text}, {"onfight", "glif1", Kind::Text}, {"onfight", "glif2", Kind::Text},
-        {"onfight", "gaction1", Kind::Text}, {"onfight", "gaction2", Kind::Text}, {"onfight", "time1", Kind::Text},
-        {"onfight", "time2", Kind::Text}, {"onfight", "turn1", Kind::Picture}, {"onfight", "turn2", Kind::Picture},
-        {"onfight", "greenl", Kind::Picture}, {"onfight", "bluel", Kind::Picture}, {"onfight", "mySP", Kind::ScrollPane},
-        {"onfight", "mySP2", Kind::ScrollPane}, {"onfight", "mySP3", Kind::ScrollPane},
-        {"onfight", "mySP4", Kind::ScrollPane}, {"onfight", "okbtn", Kind::Button}, {"onfight", "skipbtn", Kind::Button},
-        {"onfight", "killme", Kind::Button}, {"onfight", "reloadbtn", Kind::Button},
-        {"versus", "pimg1", Kind::Area}, {"versus", "pimg2", Kind::Area},
+        {"onfight", "pimg1", Kind::Area},
+        {"onfight", "pimg2", Kind::Area},
+        {"onfight", "name1", Kind::Text},
+        {"onfight", "name2", Kind::Text},
+        {"onfight", "glif1", Kind::Text},
+        {"onfight", "glif2", Kind::Text},
+        {"onfight", "gaction1", Kind::Text},
+        {"onfight", "gaction2", Kind::Text},
+        {"onfight", "time1", Kind::Text},
+        {"onfight", "time2", Kind::Text},
+        {"onfight", "turn1", Kind::Picture},
+        {"onfight", "turn2", Kind::Picture},
+        {"onfight", "greenl", Kind::Picture},
+        {"onfight", "bluel", Kind::Picture},
+        {"onfight", "mySP", Kind::ScrollPane},
+        {"onfight", "mySP2", Kind::ScrollPane},
+        {"onfight", "mySP3", Kind::ScrollPane},
+        {"onfight", "mySP4", Kind::ScrollPane},
+        {"onfight", "okbtn", Kind::Button},
+        {"onfight", "skipbtn", Kind::Button},
+        {"onfight", "killme", Kind::Button},
+        {"onfight", "reloadbtn", Kind::Button},
+        {"versus", "pimg1", Kind::Area},
+        {"versus", "pimg2", Kind::Area},
         // results
-        {"victory", "vgold", Kind::Text}, {"victory", "vxp", Kind::Text}, {"victory", "victory", Kind::Button},
-        {"loose", "vxp", Kind::Text}, {"loose", "loose", Kind::Button},
+        {"victory", "vgold", Kind::Text},
+        {"victory", "vxp", Kind::Text},
+        {"victory", "victory", Kind::Button},
+        {"loose", "vxp", Kind::Text},
+        {"loose", "loose", Kind::Button},
         // player details popup
-        {"pdisp", "nameg", Kind::Text}, {"pdisp", "race", Kind::Text}, {"pdisp", "level", Kind::Text},
-        {"pdisp", "str", Kind::Text}, {"pdisp", "gstr", Kind::Text}, {"pdisp", "pint", Kind::Text},
-        {"pdisp", "pgint", Kind::Text}, {"pdisp", "dex", Kind::Text}, {"pdisp", "gdex", Kind::Text},
-        {"pdisp", "wis", Kind::Text}, {"pdisp", "gwiz", Kind::Text}, {"pdisp", "paction", Kind::Text},
-        {"pdisp", "pgaction", Kind::Text}, {"pdisp", "pcons", Kind::Text}, {"pdisp", "pgcons", Kind::Text},
-        {"pdisp", "exitbtn", Kind::Button}, {"pdisp", "btnaddfriend", Kind::Button},
+        {"pdisp", "nameg", Kind::Text},
+        {"pdisp", "race", Kind::Text},
+        {"pdisp", "level", Kind::Text},
+        {"pdisp", "str", Kind::Text},
+        {"pdisp", "gstr", Kind::Text},
+        {"pdisp", "pint", Kind::Text},
+        {"pdisp", "pgint", Kind::Text},
+        {"pdisp", "dex", Kind::Text},
+        {"pdisp", "gdex", Kind::Text},
+        {"pdisp", "wis", Kind::Text},
+        {"pdisp", "gwiz", Kind::Text},
+        {"pdisp", "paction", Kind::Text},
+        {"pdisp", "pgaction", Kind::Text},
+        {"pdisp", "pcons", Kind::Text},
+        {"pdisp", "pgcons", Kind::Text},
+        {"pdisp", "exitbtn", Kind::Button},
+        {"pdisp", "btnaddfriend", Kind::Button},
         // character creation and avatar gallery
-        {"chse", "manbtn", Kind::Button}, {"chse", "womanbtn", Kind::Button}, {"chra", "humanbtn", Kind::Button},
-        {"chra", "elfbtn", Kind::Button}, {"chra", "dwarfbtn", Kind::Button}, {"chra", "hobbitbtn", Kind::Button},
-        {"chal", "goodbtn", Kind::Button}, {"chal", "neutralbtn", Kind::Button}, {"chal", "evilbtn", Kind::Button},
-        {"avatar", "avatarimg", Kind::Area}, {"avatar", "avatartxt", Kind::Text}, {"avatar", "avatarleft", Kind::Button},
-        {"avatar", "avatarright", Kind::Button}, {"avatar", "avatarok", Kind::Button},
+        {"chse", "manbtn", Kind::Button},
+        {"chse", "womanbtn", Kind::Button},
+        {"chra", "humanbtn", Kind::Button},
+        {"chra", "elfbtn", Kind::Button},
+        {"chra", "dwarfbtn", Kind::Button},
+        {"chra", "hobbitbtn", Kind::Button},
+        {"chal", "goodbtn", Kind::Button},
+        {"chal", "neutralbtn", Kind::Button},
+        {"chal", "evilbtn", Kind::Button},
+        {"avatar", "avatarimg", Kind::Area},
+        {"avatar", "avatartxt", Kind::Text},
+        {"avatar", "avatarleft", Kind::Button},
+        {"avatar", "avatarright", Kind::Button},
+        {"avatar", "avatarok", Kind::Button},
         {"avatar", "avatarexit", Kind::Button},
         // deck editor and market
-        {"bag", "myLib", Kind::ScrollPane}, {"bag", "myBag", Kind::ScrollPane}, {"bag", "nextbag", Kind::Button},
-        {"bag", "backbag", Kind::Button}, {"bag", "exitbtn3", Kind::Button}, {"bag", "eguilds", Kind::Button},
-        {"market", "myMLib", Kind::ScrollPane}, {"market", "myMSold", Kind::ScrollPane},
-        {"market", "myMMarket", Kind::ScrollPane}, {"market", "gold", Kind::Text}, {"market", "nextbag", Kind::Button},
-        {"market", "backbag", Kind::Button}, {"market", "exitbtn3", Kind::Button}, {"market", "mlvl4", Kind::Button},
+        {"bag", "myLib", Kind::ScrollPane},
+        {"bag", "myBag", Kind::ScrollPane},
+        {"bag", "nextbag", Kind::Button},
+        {"bag", "backbag", Kind::Button},
+        {"bag", "exitbtn3", Kind::Button},
+        {"bag", "eguilds", Kind::Button},
+        {"market", "myMLib", Kind::ScrollPane},
+        {"market", "myMSold", Kind::ScrollPane},
+        {"market", "myMMarket", Kind::ScrollPane},
+        {"market", "gold", Kind::Text},
+        {"market", "nextbag", Kind::Button},
+        {"market", "backbag", Kind::Button},
+        {"market", "exitbtn3", Kind::Button},
+        {"market", "mlvl4", Kind::Button},
         {"market", "eguilds", Kind::Button},
         // friends and guilds
-        {"friends", "btnfriend", Kind::Button}, {"friends", "btnfrequest", Kind::Button},
-        {"friends", "btnaddfriend", Kind::Button}, {"friends", "btnrank", Kind::Button},
-        {"friends", "exitfriend", Kind::Button}, {"guilds", "btncreate", Kind::Button}, {"guilds", "btnadd", Kind::Button},
-        {"guilds", "btnleave", Kind::Button}, {"guilds", "btnrank", Kind::Button},
-        {"guilds", "btnexitguilds", Kind::Button}, {"guilds", "glname", Kind::Text},
+        {"friends", "btnfriend", Kind::Button},
+        {"friends", "btnfrequest", Kind::Button},
+        {"friends", "btnaddfriend", Kind::Button},
+        {"friends", "btnrank", Kind::Button},
+        {"friends", "exitfriend", Kind::Button},
+        {"guilds", "btncreate", Kind::Button},
+        {"guilds", "btnadd", Kind::Button},
+        {"guilds", "btnleave", Kind::Button},
+        {"guilds", "btnrank", Kind::Button},
+        {"guilds", "btnexitguilds", Kind::Button},
+        {"guilds", "glname", Kind::Text},
     };
     for (const Row& r : rows)
-      QTest::newRow(qPrintable(QString("%1.%2").arg(r.screen, r.name))) << QString(r.screen) << QString(r.name) << r.kind;
+      QTest::newRow(qPrintable(QString("%1.%2").arg(r.screen, r.name)))
+          << QString(r.screen) << QString(r.name) << r.kind;
     for (const char* s : {"friends", "guilds"})
       for (const char* b : {"ranktop", "rankup", "rankdown", "rankbottom"})
         QTest::newRow(qPrintable(QString("%1.%2").arg(s, b))) << QString(s) << QString(b) << Kind::Button;
     for (const char* s : {"bag", "market"})
-      for (const char* b : {"lvlall", "lvl1", "lvl2", "lvl3", "lvl4", "alls", "eheads", "enecks", "ebodys", "egauntlets",
-                            "earms", "efingers", "efeets", "eartefacts", "espells", "eshields"})
+      for (const char* b : {"lvlall", "lvl1", "lvl2", "lvl3", "lvl4", "alls", "eheads", "enecks", "ebodys",
+                            "egauntlets", "earms", "efingers", "efeets", "eartefacts", "espells", "eshields"})
         QTest::newRow(qPrintable(QString("%1.%2").arg(s, b))) << QString(s) << QString(b) << Kind::Button;
     for (const char* slot : {"eguild", "ehead", "efeet", "eneck", "ebody", "erarm", "elarm", "egauntlet", "erfinger1",
                              "erfinger2", "elfinger1", "elfinger2"})

@@ -47,7 +47,8 @@ void NetApiClient::onlyHostBeforeToken() {
   QVERIFY(f.listening);
   f.server.serve("/V1/gettoken/abc", kOk);
   QByteArray body;
-  f.api.call("/gettoken/abc", "GET", nullptr, [&](const QByteArray& b) { body = b; }, "token");
+  f.api.call(
+      "/gettoken/abc", "GET", nullptr, [&](const QByteArray& b) { body = b; }, "token");
   QTRY_COMPARE_WITH_TIMEOUT(f.seen(), 1, 20000);
   const MiniHttpServer::Request& r = f.first();
   QCOMPARE(r.method, QByteArray("GET"));
@@ -103,7 +104,13 @@ void NetApiClient::anyStatusIsACompletion() {
   f.server.serve("/V1/welcome/", "{\"error\":\"boom\"}", 500, "application/json");
   QByteArray body;
   bool done = false;
-  f.api.call("/welcome/", "GET", nullptr, [&](const QByteArray& b) { body = b; done = true; }, "welcome");
+  f.api.call(
+      "/welcome/", "GET", nullptr,
+      [&](const QByteArray& b) {
+        body = b;
+        done = true;
+      },
+      "welcome");
   QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
   QCOMPARE(body, QByteArray("{\"error\":\"boom\"}"));
   QVERIFY(f.errors.isEmpty());
@@ -115,7 +122,8 @@ void NetApiClient::failureWithoutHandlerStillReportsError() {
                 [&](const QString& label) { errors << label; });
   api.call("/users/?tuto", "PUT", nullptr, {}, "tutodone");
   bool completed = false;
-  api.call("/welcome/", "GET", nullptr, [&](const QByteArray&) { completed = true; }, "welcome");
+  api.call(
+      "/welcome/", "GET", nullptr, [&](const QByteArray&) { completed = true; }, "welcome");
   QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 2, 20000);
   errors.sort();
   QCOMPARE(errors, (QStringList{"tutodone", "welcome"}));
@@ -128,8 +136,7 @@ void NetApiClient::newestCallIsRecorded() {
   f.api.call("/welcome/", "GET", nullptr, {}, "welcome");
   f.api.call("/games/?id=me&type=versus", "GET", nullptr, {}, "games");
   QCOMPARE(f.api.myReqInfos.label, QString("games"));
-  QCOMPARE(f.api.myReqInfos.url.toString(),
-           f.server.baseUrl() + "/V1/games/?id=me&type=versus");
+  QCOMPARE(f.api.myReqInfos.url.toString(), f.server.baseUrl() + "/V1/games/?id=me&type=versus");
   QCOMPARE(f.api.myLoaderInfos.label, QString("games"));
   // Both calls still complete; neither replaces the other.
   QTRY_COMPARE_WITH_TIMEOUT(f.seen(), 2, 20000);
@@ -140,7 +147,8 @@ void NetApiClient::noHandlerRunsAfterTheClientIsGone() {
   QStringList errors;
   auto gone = std::make_unique<ApiClient>("no-scheme/V1", "h", [&](const QString& l) { errors << "gone " + l; });
   bool completed = false;
-  gone->call("/welcome/", "GET", nullptr, [&](const QByteArray&) { completed = true; }, "welcome");
+  gone->call(
+      "/welcome/", "GET", nullptr, [&](const QByteArray&) { completed = true; }, "welcome");
   gone.reset();
   ApiClient kept("no-scheme/V1", "h", [&](const QString& l) { errors << "kept " + l; });
   kept.call("/welcome/", "GET", nullptr, {}, "welcome");
@@ -158,9 +166,11 @@ void NetApiClient::cachedCallIsAnsweredFromTheStoredCopy() {
   f.server.serve("/V1/items/list/?full=1&lg=en&r7", "[{\"id\":1}]", 200, "application/json");
   QList<QByteArray> bodies;
   const QString path = "/items/list/?full=1&lg=en&r7";
-  f.api.call(path, "GET", nullptr, [&](const QByteArray& b) { bodies << b; }, "items", true);
+  f.api.call(
+      path, "GET", nullptr, [&](const QByteArray& b) { bodies << b; }, "items", true);
   QTRY_COMPARE_WITH_TIMEOUT(bodies.size(), 1, 20000);
-  f.api.call(path, "GET", nullptr, [&](const QByteArray& b) { bodies << b; }, "items", true);
+  f.api.call(
+      path, "GET", nullptr, [&](const QByteArray& b) { bodies << b; }, "items", true);
   QTRY_COMPARE_WITH_TIMEOUT(bodies.size(), 2, 20000);
   QCOMPARE(bodies[1], bodies[0]);
   QCOMPARE(bodies[0], QByteArray("[{\"id\":1}]"));

@@ -79,8 +79,9 @@ void NetDispatcher::handlers_data() {
   QTest::newRow("OP") << QByteArray(op) + "|" << msgOnly("OP", op);
 
   const char* myready = R"({"rettype":"myready","myready":[{"id":4,"dbid":9}]})";
-  QTest::newRow("myready gets its list")
-      << QByteArray(myready) + "|" << QStringList{R"(myready [{"id":4,"dbid":9}])", QString("refreshTest ") + myready};
+  QTest::newRow("myready gets its list") << QByteArray(myready) + "|"
+                                         << QStringList{R"(myready [{"id":4,"dbid":9}])",
+                                                        QString("refreshTest ") + myready};
   const char* myinused = R"({"rettype":"myinused","myinused":{"a":{"id":1}}})";
   QTest::newRow("myinused gets its list")
       << QByteArray(myinused) + "|" << QStringList{R"(myinused {"a":{"id":1}})", QString("refreshTest ") + myinused};
@@ -93,8 +94,8 @@ void NetDispatcher::handlers_data() {
       << QByteArray(playable) + "|"
       << QStringList{R"(playable {"I12":{"tg":["I40"]}})", QString("refreshTest ") + playable};
   const char* getitem = R"({"rettype":"getitem","item":{"id":7}})";
-  QTest::newRow("getitem gets the item")
-      << QByteArray(getitem) + "|" << QStringList{R"(pitemdo {"id":7})", QString("refreshTest ") + getitem};
+  QTest::newRow("getitem gets the item") << QByteArray(getitem) + "|"
+                                         << QStringList{R"(pitemdo {"id":7})", QString("refreshTest ") + getitem};
   const char* playanim = R"({"rettype":"getplayanim","item":{"id":7},"d1":"I1","d2":"I2","d3":"x"})";
   QTest::newRow("getplayanim gets item, d1, d2")
       << QByteArray(playanim) + "|"
@@ -104,15 +105,14 @@ void NetDispatcher::handlers_data() {
       << QByteArray(useanim) + "|"
       << QStringList{R"(itemuseanim [{"id":8},3,"I9"])", QString("refreshTest ") + useanim};
 
-  QTest::newRow("password ok")
-      << QByteArray(R"({"rettype":"password","password":"ok"}|)")
-      << QStringList{"password true", R"(refreshTest {"rettype":"password","password":"ok"})"};
-  QTest::newRow("password refused")
-      << QByteArray(R"({"rettype":"password","password":"ko"}|)")
-      << QStringList{"password false", R"(refreshTest {"rettype":"password","password":"ko"})"};
-  QTest::newRow("password not a text")
-      << QByteArray(R"({"rettype":"password","password":1}|)")
-      << QStringList{"password false", R"(refreshTest {"rettype":"password","password":1})"};
+  QTest::newRow("password ok") << QByteArray(R"({"rettype":"password","password":"ok"}|)")
+                               << QStringList{"password true", R"(refreshTest {"rettype":"password","password":"ok"})"};
+  QTest::newRow("password refused") << QByteArray(R"({"rettype":"password","password":"ko"}|)")
+                                    << QStringList{"password false",
+                                                   R"(refreshTest {"rettype":"password","password":"ko"})"};
+  QTest::newRow("password not a text") << QByteArray(R"({"rettype":"password","password":1}|)")
+                                       << QStringList{"password false",
+                                                      R"(refreshTest {"rettype":"password","password":1})"};
 
   QTest::newRow("msglist has no handler")
       << QByteArray(R"({"rettype":"msglist","msglist":[{"dest":1,"msg":"hi"}]}|)")
@@ -140,8 +140,8 @@ void NetDispatcher::handlers_data() {
 
   QTest::newRow("messages of a line in order")
       << QByteArray(R"({"rettype":"status"}|{"rettype":"OP"}|)")
-      << QStringList{R"(status {"rettype":"status"})", R"(refreshTest {"rettype":"status"})",
-                     R"(OP {"rettype":"OP"})", R"(refreshTest {"rettype":"OP"})"};
+      << QStringList{R"(status {"rettype":"status"})", R"(refreshTest {"rettype":"status"})", R"(OP {"rettype":"OP"})",
+                     R"(refreshTest {"rettype":"OP"})"};
   QTest::newRow("bad piece stops the line")
       << QByteArray(R"({"rettype":"status"}|{oops|{"rettype":"OP"}|)")
       << QStringList{R"(status {"rettype":"status"})", R"(refreshTest {"rettype":"status"})"};
@@ -204,8 +204,8 @@ void NetDispatcher::flags_data() {
       << QStringList{"OP", "myready", "myinused", "yourinused"};
   QTest::newRow("list is not a flag") << QByteArray(R"({"rettype":"myready","myready":[1]})") << QStringList{};
   QTest::newRow("object is not a flag") << QByteArray(R"({"OP":{"a":1}})") << QStringList{};
-  QTest::newRow("zero and other values")
-      << QByteArray(R"({"OP":0,"myready":"0","myinused":2,"yourinused":"yes"})") << QStringList{};
+  QTest::newRow("zero and other values") << QByteArray(R"({"OP":0,"myready":"0","myinused":2,"yourinused":"yes"})")
+                                         << QStringList{};
   QTest::newRow("other keys ignored") << QByteArray(R"({"op":1,"status":1})") << QStringList{};
   QTest::newRow("not an object") << QByteArray("[1,2]") << QStringList{};
 }

@@ -42,34 +42,26 @@ void NetFraming::framing_data() {
   QTest::addColumn<QStringList>("expected");
 
   QTest::newRow("half a line, then the rest")
-      << QList<QByteArray>{R"({"rettype":"sta)", "tus\"}|\n"}
-      << QStringList{"#", R"({"rettype":"status"})", "#"};
-  QTest::newRow("three lines in one event")
-      << QList<QByteArray>{"{\"a\":1}|\n{\"a\":2}|\n{\"a\":3}|\n"}
-      << QStringList{R"({"a":1})", R"({"a":2})", R"({"a":3})", "#"};
-  QTest::newRow("empty lines between")
-      << QList<QByteArray>{"{\"a\":1}|\n\n\n{\"a\":2}|\n"}
-      << QStringList{R"({"a":1})", R"({"a":2})", "#"};
-  QTest::newRow("two messages, each ended")
-      << QList<QByteArray>{"{\"rettype\":\"status\"}|{\"rettype\":\"OP\"}|\n"}
-      << QStringList{R"({"rettype":"status"})", R"({"rettype":"OP"})", "#"};
-  QTest::newRow("last message without its bar")
-      << QList<QByteArray>{"{\"rettype\":\"status\"}|{\"rettype\":\"OP\"}\n"}
-      << QStringList{R"({"rettype":"status"})", "#"};
+      << QList<QByteArray>{R"({"rettype":"sta)", "tus\"}|\n"} << QStringList{"#", R"({"rettype":"status"})", "#"};
+  QTest::newRow("three lines in one event") << QList<QByteArray>{"{\"a\":1}|\n{\"a\":2}|\n{\"a\":3}|\n"}
+                                            << QStringList{R"({"a":1})", R"({"a":2})", R"({"a":3})", "#"};
+  QTest::newRow("empty lines between") << QList<QByteArray>{"{\"a\":1}|\n\n\n{\"a\":2}|\n"}
+                                       << QStringList{R"({"a":1})", R"({"a":2})", "#"};
+  QTest::newRow("two messages, each ended") << QList<QByteArray>{"{\"rettype\":\"status\"}|{\"rettype\":\"OP\"}|\n"}
+                                            << QStringList{R"({"rettype":"status"})", R"({"rettype":"OP"})", "#"};
+  QTest::newRow("last message without its bar") << QList<QByteArray>{"{\"rettype\":\"status\"}|{\"rettype\":\"OP\"}\n"}
+                                                << QStringList{R"({"rettype":"status"})", "#"};
   QTest::newRow("line without any bar") << QList<QByteArray>{"{\"a\":1}\n"} << QStringList{"#"};
   QTest::newRow("bad piece ends its line only")
-      << QList<QByteArray>{"{\"a\":1}|nope|{\"a\":3}|\n{\"a\":4}|\n"}
-      << QStringList{R"({"a":1})", R"({"a":4})", "#"};
+      << QList<QByteArray>{"{\"a\":1}|nope|{\"a\":3}|\n{\"a\":4}|\n"} << QStringList{R"({"a":1})", R"({"a":4})", "#"};
   QTest::newRow("empty piece ends its line")
       << QList<QByteArray>{"{\"a\":1}||{\"a\":2}|\n"} << QStringList{R"({"a":1})", "#"};
   QTest::newRow("carriage return before line feed")
       << QList<QByteArray>{"{\"a\":1}|\r\n{\"a\":2}|\r\n"} << QStringList{R"({"a":1})", R"({"a":2})", "#"};
   QTest::newRow("pieces that are JSON but not objects are skipped")
-      << QList<QByteArray>{"null|{\"a\":2}|[1]|5|\"x\"|{\"a\":3}|\n"}
-      << QStringList{R"({"a":2})", R"({"a":3})", "#"};
-  QTest::newRow("lines split over three events")
-      << QList<QByteArray>{"{\"a\"", ":1}|\n{\"b\":", "2}|\n"}
-      << QStringList{"#", R"({"a":1})", "#", R"({"b":2})", "#"};
+      << QList<QByteArray>{"null|{\"a\":2}|[1]|5|\"x\"|{\"a\":3}|\n"} << QStringList{R"({"a":2})", R"({"a":3})", "#"};
+  QTest::newRow("lines split over three events") << QList<QByteArray>{"{\"a\"", ":1}|\n{\"b\":", "2}|\n"}
+                                                 << QStringList{"#", R"({"a":1})", "#", R"({"b":2})", "#"};
   QTest::newRow("UTF-8 character split between events")
       << QList<QByteArray>{QByteArray("{\"n\":\"\xc3"), QByteArray("\xa9\"}|\n")}
       << QStringList{"#", QString::fromUtf8("{\"n\":\"\xc3\xa9\"}"), "#"};
@@ -143,8 +135,9 @@ void NetFraming::overlongLineIsDropped() {
   // Whole in one event, or completed by the event that brings its line feed.
   FightFraming whole(100);
   const QByteArray longLine = "{\"s\":\"" + QByteArray(150, 'x') + "\"}|\n";
-  QCOMPARE(run(whole, {"{\"a\":1}|\n" + longLine + "{\"b\":2}|\n", longLine.left(60), longLine.mid(60) + "{\"c\":3}|\n"}),
-           (QStringList{R"({"a":1})", R"({"b":2})", "#", "#", R"({"c":3})", "#"}));
+  QCOMPARE(
+      run(whole, {"{\"a\":1}|\n" + longLine + "{\"b\":2}|\n", longLine.left(60), longLine.mid(60) + "{\"c\":3}|\n"}),
+      (QStringList{R"({"a":1})", R"({"b":2})", "#", "#", R"({"c":3})", "#"}));
 }
 
 QTEST_GUILESS_MAIN(NetFraming)

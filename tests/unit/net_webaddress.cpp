@@ -11,12 +11,18 @@ class NetWebAddress : public QObject {
   void staysOnTheWebHost_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("address");
-    QTest::newRow("picture") << "/image/portrait/3.jpg" << "http://127.0.0.1:8080/image/portrait/3.jpg";
-    QTest::newRow("double slash stays a path") << "//elsewhere/x.jpg" << "http://127.0.0.1:8080//elsewhere/x.jpg";
-    QTest::newRow("user info") << "@elsewhere.example/x.jpg" << "";
-    QTest::newRow("port and host") << ".elsewhere.example/x.jpg" << "";
-    QTest::newRow("bare name") << "x.jpg" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("picture") << "/image/portrait/3.jpg"
+                             << "http://127.0.0.1:8080/image/portrait/3.jpg";
+    QTest::newRow("double slash stays a path") << "//elsewhere/x.jpg"
+                                               << "http://127.0.0.1:8080//elsewhere/x.jpg";
+    QTest::newRow("user info") << "@elsewhere.example/x.jpg"
+                               << "";
+    QTest::newRow("port and host") << ".elsewhere.example/x.jpg"
+                                   << "";
+    QTest::newRow("bare name") << "x.jpg"
+                               << "";
+    QTest::newRow("empty") << ""
+                           << "";
   }
   void staysOnTheWebHost() {
     QFETCH(QString, path);

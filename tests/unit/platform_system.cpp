@@ -242,7 +242,7 @@ class PlatformSystem : public QObject {
     Clock::sleep(1000);  // about 100 ms of real time
     const qint64 after = Clock::now();
     QVERIFY2(after - before >= 1000, qPrintable(QString::number(after - before)));
-    QVERIFY(!ran);  // nothing ran meanwhile
+    QVERIFY(!ran);     // nothing ran meanwhile
     QTRY_VERIFY(ran);  // and it runs afterwards
     Timers::setTimeScale(1.0);
     QVERIFY(Clock::now() >= after);  // a new scale never turns the clock back

@@ -27,17 +27,16 @@ class SandboxApiTest : public QObject {
   QNetworkAccessManager net;
   qint64 alice = 0, bob = 0;
 
-  Reply call(const QByteArray& method, const QString& path, const QString& token = {},
-             const QByteArray& body = {}, QList<QPair<QByteArray, QByteArray>> headers = {}) {
-    return sendApiRequest(net, method, QUrl(QString("http://127.0.0.1:%1%2").arg(server->apiPort()).arg(path)),
-                          token, body, headers);
+  Reply call(const QByteArray& method, const QString& path, const QString& token = {}, const QByteArray& body = {},
+             QList<QPair<QByteArray, QByteArray>> headers = {}) {
+    return sendApiRequest(net, method, QUrl(QString("http://127.0.0.1:%1%2").arg(server->apiPort()).arg(path)), token,
+                          body, headers);
   }
 
   QString token(const QString& identity) {
     const Reply r = call("GET", "/V1/gettoken/" + identity);
-    return r.json.is_object() && r.json.contains("bearer")
-               ? QString::fromStdString(r.json["bearer"].get<std::string>())
-               : QString();
+    return r.json.is_object() && r.json.contains("bearer") ? QString::fromStdString(r.json["bearer"].get<std::string>())
+                                                           : QString();
   }
 
   static QStringList keys(const Json& object) {
@@ -83,7 +82,11 @@ class SandboxApiTest : public QObject {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("credential");  // "none", "garbage", "old", "bare"
-    const struct { const char* method; const char* path; const char* body; } calls[] = {
+    const struct {
+      const char* method;
+      const char* path;
+      const char* body;
+    } calls[] = {
         {"GET", "/V1/users/?id=me", ""},
         {"PUT", "/V1/users/?tuto", "id=me&tutodone=1"},
         {"PUT", "/V1/users/", "id=me&notiftoken=abc"},
@@ -182,7 +185,7 @@ class SandboxApiTest : public QObject {
 
     const Reply perso = call("GET", "/V1/persos/?id=me", t);
     QCOMPARE(keys(perso.json), QStringList({"name", "xp", "level", "balance", "pimg", "gl", "gllord", "glartefact",
-                                           "glartid", "glreqid", "glreq", "frreq"}));
+                                            "glartid", "glreqid", "glreq", "frreq"}));
     QVERIFY(QRegularExpression("^/image/portrait/([1-9]|[12][0-9]|3[0-9])\\.jpg$")
                 .match(QString::fromStdString(perso.json["pimg"].get<std::string>()))
                 .hasMatch());
@@ -190,8 +193,8 @@ class SandboxApiTest : public QObject {
     const Reply mine = call("GET", "/V1/persos/players/?id=me", t);
     const Reply his = call("GET", QString("/V1/persos/players/?id=%1").arg(bob), t);
     QCOMPARE(keys(mine.json["players"]),
-             QStringList({"name1", "race1", "align1", "sex1", "lev1", "pimg1", "str1", "gstr1", "int1", "gint1",
-                          "dex1", "gdex1", "wis1", "gwis1", "action1", "gaction1", "con1", "gcon1"}));
+             QStringList({"name1", "race1", "align1", "sex1", "lev1", "pimg1", "str1", "gstr1", "int1", "gint1", "dex1",
+                          "gdex1", "wis1", "gwis1", "action1", "gaction1", "con1", "gcon1"}));
     QCOMPARE(mine.json["players"]["name1"].get<std::string>(), std::string("Alice"));
     QCOMPARE(his.json["players"]["name1"].get<std::string>(), std::string("Bob"));
     // The starter equipment (shield, cap, jerkin) raises constitution above its base.
@@ -291,10 +294,9 @@ class SandboxApiTest : public QObject {
 
   void requestsAreRecordedAsSent() {
     server->clearRecords();
-    call("PUT", "/V1/users/?tuto", token("DEV-ALICE"), "id=me&tutodone=1",
-         {{"X-First", "1"}, {"X-Second", "2"}});
-    QNetworkReply* web = net.get(QNetworkRequest(QUrl(QString("http://127.0.0.1:%1/welcome/getinfos?s=null")
-                                                          .arg(server->webPort()))));
+    call("PUT", "/V1/users/?tuto", token("DEV-ALICE"), "id=me&tutodone=1", {{"X-First", "1"}, {"X-Second", "2"}});
+    QNetworkReply* web =
+        net.get(QNetworkRequest(QUrl(QString("http://127.0.0.1:%1/welcome/getinfos?s=null").arg(server->webPort()))));
     QSignalSpy done(web, &QNetworkReply::finished);
     QVERIFY(done.wait(20000));
     web->deleteLater();

@@ -154,8 +154,8 @@ class SandboxApiHostile : public QObject {
                                       << QByteArray();
     QTest::newRow("GET users id") << QByteArray("GET") << QByteArray("/V1/users/?id={v}") << QByteArray();
     QTest::newRow("GET games id") << QByteArray("GET") << QByteArray("/V1/games/?id={v}&type=worldmap") << QByteArray();
-    QTest::newRow("GET catalogue language") << QByteArray("GET") << QByteArray("/V1/items/list/?full=1&lg={v}&1")
-                                            << QByteArray();
+    QTest::newRow("GET catalogue language")
+        << QByteArray("GET") << QByteArray("/V1/items/list/?full=1&lg={v}&1") << QByteArray();
     QTest::newRow("GET token identity") << QByteArray("GET") << QByteArray("/V1/gettoken/{v}") << QByteArray();
   }
 
@@ -209,8 +209,8 @@ class SandboxApiHostile : public QObject {
     // A name made of quotes and dashes is kept as it was typed.
     QNetworkRequest request(QUrl(QString("http://127.0.0.1:%1/signup/appprocess").arg(server->webPort())));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    QNetworkReply* reply = net.post(request, "uuid=DEV-QUOTE&pseudo=" + QUrl::toPercentEncoding("o' OR 1 --") +
-                                                 "&sex=1&race=1&align=1&lang=en");
+    QNetworkReply* reply = net.post(
+        request, "uuid=DEV-QUOTE&pseudo=" + QUrl::toPercentEncoding("o' OR 1 --") + "&sex=1&race=1&align=1&lang=en");
     QSignalSpy done(reply, &QNetworkReply::finished);
     if (!reply->isFinished()) done.wait(20000);
     reply->deleteLater();
@@ -226,8 +226,7 @@ class SandboxApiHostile : public QObject {
     QTest::newRow("PATCH a known call") << QByteArray("PATCH") << QByteArray("/V1/users/?id=me") << true;
     QTest::newRow("OPTIONS a known call") << QByteArray("OPTIONS") << QByteArray("/V1/persos/?id=me") << true;
     QTest::newRow("an invented method") << QByteArray("BREW") << QByteArray("/V1/users/?id=me") << true;
-    QTest::newRow("dot segments")
-        << QByteArray("GET") << QByteArray("/V1/users/../../V1/users/%2e%2e/?id=me") << true;
+    QTest::newRow("dot segments") << QByteArray("GET") << QByteArray("/V1/users/../../V1/users/%2e%2e/?id=me") << true;
     QTest::newRow("doubled slashes") << QByteArray("GET") << QByteArray("//V1//users//?id=me") << true;
     QTest::newRow("encoded nul") << QByteArray("GET") << QByteArray("/V1/users%00/?id=me") << true;
     QTest::newRow("path of 32 KiB") << QByteArray("GET") << "/V1/" + QByteArray(32 * 1024, 'p') << true;
@@ -268,7 +267,8 @@ class SandboxApiHostile : public QObject {
     QTest::newRow("unknown protocol version") << QByteArray("GET /V1/welcome/ HTTP/9.9\r\n\r\n") << false;
     QTest::newRow("header without a colon") << QByteArray("GET /V1/welcome/ HTTP/1.1\r\nHost x\r\n\r\n") << false;
     QTest::newRow("header of a megabyte")
-        << "GET /V1/welcome/ HTTP/1.1\r\nX-Pad: " + QByteArray(1 << 20, 'p') + "\r\n\r\n" << false;
+        << "GET /V1/welcome/ HTTP/1.1\r\nX-Pad: " + QByteArray(1 << 20, 'p') + "\r\n\r\n"
+        << false;
     QTest::newRow("body announced beyond any size, then gone")
         << put + "Content-Length: 99999999999999\r\n\r\nid=me" << true;
     QTest::newRow("negative body length") << put + "Content-Length: -5\r\n\r\nid=me" << false;
@@ -320,15 +320,12 @@ class SandboxApiHostile : public QObject {
       const char* method;
       const char* path;
     } calls[] = {
-        {"GET", "/V1/libraries/?id=me"},    {"GET", "/V1/decks/?id=me"},
-        {"GET", "/V1/decks/equipment/?id=me"}, {"GET", "/V1/decks/equipable/?id=me"},
-        {"POST", "/V1/decks/"},             {"DELETE", "/V1/decks/1"},
-        {"POST", "/V1/decks/equipment/"},   {"GET", "/V1/markets/?id=all"},
-        {"POST", "/V1/markets/"},           {"DELETE", "/V1/markets/1"},
-        {"POST", "/V1/markets/buy/"},       {"PUT", "/V1/persos/"},
-        {"GET", "/V1/worldmaps/?id=me"},    {"POST", "/V1/games/"},
-        {"DELETE", "/V1/games/"},           {"GET", "/V1/games/requests/"},
-        {"POST", "/V1/games/requests/"},    {"PUT", "/V1/games/requests/"},
+        {"GET", "/V1/libraries/?id=me"},       {"GET", "/V1/decks/?id=me"},     {"GET", "/V1/decks/equipment/?id=me"},
+        {"GET", "/V1/decks/equipable/?id=me"}, {"POST", "/V1/decks/"},          {"DELETE", "/V1/decks/1"},
+        {"POST", "/V1/decks/equipment/"},      {"GET", "/V1/markets/?id=all"},  {"POST", "/V1/markets/"},
+        {"DELETE", "/V1/markets/1"},           {"POST", "/V1/markets/buy/"},    {"PUT", "/V1/persos/"},
+        {"GET", "/V1/worldmaps/?id=me"},       {"POST", "/V1/games/"},          {"DELETE", "/V1/games/"},
+        {"GET", "/V1/games/requests/"},        {"POST", "/V1/games/requests/"}, {"PUT", "/V1/games/requests/"},
         {"DELETE", "/V1/games/requests/"},
     };
     const struct {

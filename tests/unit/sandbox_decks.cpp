@@ -159,7 +159,7 @@ class SandboxDecksTest : public QObject {
     QVERIFY(deck().contains(28));  // the shield went back to the deck list
 
     QVERIFY(equip(sword, "head").contains("error"));
-    QVERIFY(equip(deck().value(1)).contains("error"));  // a spell has no slot
+    QVERIFY(equip(deck().value(1)).contains("error"));      // a spell has no slot
     QVERIFY(equip(library().value(45)).contains("error"));  // not in the deck
   }
 

@@ -137,10 +137,10 @@ class SandboxFightHostile : public QObject {
   void cleanup() { server.reset(); }
 
   void anyBytesLeaveTheServerServing_data() {
-    QTest::addColumn<bool>("signedIn");   // the password line goes first
+    QTest::addColumn<bool>("signedIn");  // the password line goes first
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("hangUp");     // the peer closes right after its bytes
-    QTest::addColumn<bool>("dropped");    // the server must close the connection
+    QTest::addColumn<bool>("hangUp");   // the peer closes right after its bytes
+    QTest::addColumn<bool>("dropped");  // the server must close the connection
 
     auto row = [](const char* name, bool signedIn, const QByteArray& bytes, bool hangUp, bool dropped) {
       QTest::newRow(name) << signedIn << bytes << hangUp << dropped;
@@ -167,8 +167,8 @@ class SandboxFightHostile : public QObject {
         "getplayanim/I0/P1/P2|getplayanim/../../..|useitem/I1000/I1000|",
         false, false);
     row("odd bytes in arguments", true,
-        QByteArray("useitem/\xff\xfe/\x00\x01|getitem/\xc3|trydblclk/", 34) +
-            QByteArray("\xc3\xa9").repeated(5000) + "|",
+        QByteArray("useitem/\xff\xfe/\x00\x01|getitem/\xc3|trydblclk/", 34) + QByteArray("\xc3\xa9").repeated(5000) +
+            "|",
         false, false);
     row("closed mid-command", true, "useitem/I1001/P", true, false);
     row("closed right after the password", true, "", true, false);

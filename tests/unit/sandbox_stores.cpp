@@ -47,8 +47,8 @@ class SandboxStoresTest : public QObject {
     QSet<QString> types;
     QSet<int> levels;
     int withDesc = 0, withConditions = 0, withBounds = 0;
-    static const QSet<QString> kinds = {"DMG", "LIF", "STR", "INT", "DEX", "WIZ", "CONS", "ACTION", "TIME",
-                                        "BURST", "BURSTALL", "STEAL"};
+    static const QSet<QString> kinds = {"DMG",  "LIF",    "STR",  "INT",   "DEX",      "WIZ",
+                                        "CONS", "ACTION", "TIME", "BURST", "BURSTALL", "STEAL"};
     static const QSet<QString> targets = {"opponent", "self", "card", "any"};
     for (const CatalogueItem& item : items) {
       QVERIFY2(!ids.contains(item.id), qPrintable(QString::number(item.id)));
@@ -208,9 +208,9 @@ class SandboxStoresTest : public QObject {
     map.recordGame(11, 1, 2);
     map.recordGame(12, 2, 1);
     map.recordWin(10, 1);
-    map.recordWin(10, 1);   // paid twice changes nothing
-    map.recordWin(12, 1);   // someone else's game
-    map.recordWin(99, 1);   // not a world-map game
+    map.recordWin(10, 1);  // paid twice changes nothing
+    map.recordWin(12, 1);  // someone else's game
+    map.recordWin(99, 1);  // not a world-map game
     QCOMPARE(map.wonPoints(1), QSet<int>{1});
     QVERIFY(map.wonPoints(2).isEmpty());
   }
@@ -243,8 +243,9 @@ class SandboxStoresTest : public QObject {
       old.setDatabaseName(file);
       QVERIFY(old.open());
       QSqlQuery q(old);
-      QVERIFY(q.exec("CREATE TABLE accounts (userid INTEGER PRIMARY KEY AUTOINCREMENT, identity TEXT NOT NULL UNIQUE,"
-                     " token TEXT, pushid TEXT NOT NULL DEFAULT '', tuto INTEGER NOT NULL DEFAULT 0)"));
+      QVERIFY(
+          q.exec("CREATE TABLE accounts (userid INTEGER PRIMARY KEY AUTOINCREMENT, identity TEXT NOT NULL UNIQUE,"
+                 " token TEXT, pushid TEXT NOT NULL DEFAULT '', tuto INTEGER NOT NULL DEFAULT 0)"));
       QVERIFY(q.exec("INSERT INTO accounts (identity, tuto) VALUES ('DEVICE-OLD', 1)"));
     }
     QSqlDatabase::removeDatabase("old-schema");

@@ -111,8 +111,10 @@ class SandboxWebTest : public QObject {
     for (const layout::Control& c : layout::findScreen(place.section('.', 0, 0))->controls)
       if (c.name == place.section('.', 1)) area = c.rect.size();
     QVERIFY(!area.isEmpty());
-    QVERIFY2(std::abs(shown.width() - area.width()) <= 3 && std::abs(shown.height() - area.height()) <= 3,
-             qPrintable(QString("%1 x %2 in %3 x %4").arg(shown.width()).arg(shown.height()).arg(area.width()).arg(area.height())));
+    QVERIFY2(
+        std::abs(shown.width() - area.width()) <= 3 && std::abs(shown.height() - area.height()) <= 3,
+        qPrintable(
+            QString("%1 x %2 in %3 x %4").arg(shown.width()).arg(shown.height()).arg(area.width()).arg(area.height())));
   }
 
   // A transaction row is 60 high: its left and right pictures, at the scales the
@@ -143,7 +145,8 @@ class SandboxWebTest : public QObject {
     const Json& row = ontrans["transac"][0];
     const QString img1 = QString::fromStdString(row["img1"].get<std::string>());
     const QString img3 = QString::fromStdString(row["img3"].get<std::string>());
-    for (const auto& [path, scale] : {std::pair{img1, 0.29}, std::pair{img3, fight::Transactions::rightPictureScale(img3)}}) {
+    for (const auto& [path, scale] :
+         {std::pair{img1, 0.29}, std::pair{img3, fight::Transactions::rightPictureScale(img3)}}) {
       QByteArray format;
       const QImage image = decode(web(path).body, &format);
       QVERIFY2(!image.isNull(), qPrintable(path));
@@ -182,7 +185,7 @@ class SandboxWebTest : public QObject {
     for (int y = 0; y < card.height(); ++y)
       for (int x = 0; x < card.width(); ++x) {
         const QColor c = card.pixelColor(x, y);
-        const bool isDark = c.lightness() < 70, isWhite = c.lightness() > 245;
+        const bool isDark = c.lightness()<70, isWhite = c.lightness()> 245;
         if (x > 250 && x < 300 && y > 0 && y < 65) {
           white += isWhite;
           dark += isDark;
@@ -203,9 +206,9 @@ class SandboxWebTest : public QObject {
 
   void unknownAddressesAreNotFound_data() {
     QTest::addColumn<QString>("path");
-    for (const char* path : {"/image/itemmin/9999.jpg", "/image/itemmin/abc.jpg", "/image/item/0.jpg",
-                             "/image/portrait/0.jpg", "/image/portrait/40.jpg", "/image/avatar/-1.jpg",
-                             "/image/other/1.jpg", "/image/trans/", "/nothing", "/"})
+    for (const char* path :
+         {"/image/itemmin/9999.jpg", "/image/itemmin/abc.jpg", "/image/item/0.jpg", "/image/portrait/0.jpg",
+          "/image/portrait/40.jpg", "/image/avatar/-1.jpg", "/image/other/1.jpg", "/image/trans/", "/nothing", "/"})
       QTest::newRow(path) << QString(path);
   }
 

@@ -19,13 +19,20 @@ class TextTrad : public QObject {
 void TextTrad::languageFor_data() {
   QTest::addColumn<QString>("device");
   QTest::addColumn<QString>("lang");
-  QTest::newRow("en") << "en" << "en";
-  QTest::newRow("fr") << "fr" << "fr";
-  QTest::newRow("fr with region") << "fr-FR" << "en";
-  QTest::newRow("fr with underscore region") << "fr_CA" << "en";
-  QTest::newRow("German") << "de" << "en";
-  QTest::newRow("upper case") << "FR" << "en";
-  QTest::newRow("empty") << "" << "en";
+  QTest::newRow("en") << "en"
+                      << "en";
+  QTest::newRow("fr") << "fr"
+                      << "fr";
+  QTest::newRow("fr with region") << "fr-FR"
+                                  << "en";
+  QTest::newRow("fr with underscore region") << "fr_CA"
+                                             << "en";
+  QTest::newRow("German") << "de"
+                          << "en";
+  QTest::newRow("upper case") << "FR"
+                              << "en";
+  QTest::newRow("empty") << ""
+                         << "en";
 }
 
 void TextTrad::languageFor() {
@@ -60,17 +67,25 @@ void TextTrad::rows_data() {
   QTest::addColumn<int>("row");
   QTest::addColumn<QString>("en");
   QTest::addColumn<QString>("fr");
-  QTest::newRow("0") << 0 << "Ok" << "Oui";
+  QTest::newRow("0") << 0 << "Ok"
+                     << "Oui";
   QTest::newRow("5") << 5 << "You need to donwload the last release on the store !"
                      << QString::fromUtf8("Vous devez télécharger la dernière version du jeu !");
-  QTest::newRow("10") << 10 << "OK" << "OK";
-  QTest::newRow("14") << 14 << "Do you want to fight with" << "Voulez-vous combattre avec";
-  QTest::newRow("20") << 20 << "Cancel" << "Annuler";
-  QTest::newRow("38") << 38 << "Wait for an opponent" << "En attente d'adversaire";
-  QTest::newRow("40") << 40 << "Connection to Internet impossible" << QString::fromUtf8("Problème de connection Internet");
-  QTest::newRow("48") << 48 << "Do you want to dissovle the guild ?" << "Voulez-vous dissoudre la guilde ?";
-  QTest::newRow("50") << 50 << " invit you to join a guild. If you accept you will leave your actual guild..."
-                      << QString::fromUtf8(" vous invite a rejoindre sa guilde. Si vous acceptez, vous quittez celle ou vous ètes...");
+  QTest::newRow("10") << 10 << "OK"
+                      << "OK";
+  QTest::newRow("14") << 14 << "Do you want to fight with"
+                      << "Voulez-vous combattre avec";
+  QTest::newRow("20") << 20 << "Cancel"
+                      << "Annuler";
+  QTest::newRow("38") << 38 << "Wait for an opponent"
+                      << "En attente d'adversaire";
+  QTest::newRow("40") << 40 << "Connection to Internet impossible"
+                      << QString::fromUtf8("Problème de connection Internet");
+  QTest::newRow("48") << 48 << "Do you want to dissovle the guild ?"
+                      << "Voulez-vous dissoudre la guilde ?";
+  QTest::newRow("50")
+      << 50 << " invit you to join a guild. If you accept you will leave your actual guild..."
+      << QString::fromUtf8(" vous invite a rejoindre sa guilde. Si vous acceptez, vous quittez celle ou vous ètes...");
   QTest::newRow("52") << 52 << "Create or join a guild before to invite ..."
                       << QString::fromUtf8("Créez ou rejoignez une guilde pour inviter ...");
 }

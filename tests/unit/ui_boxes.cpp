@@ -138,15 +138,23 @@ class UiBoxesTest : public QObject {
   void inputFilter_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("blank") << "a b" << "ab";
-    QTest::newRow("hyphen") << "jean-luc" << "jeanluc";
+    QTest::newRow("blank") << "a b"
+                           << "ab";
+    QTest::newRow("hyphen") << "jean-luc"
+                            << "jeanluc";
     QTest::newRow("accented") << QString::fromUtf8("éloïse") << "lose";
-    QTest::newRow("underscore and caret") << "a_b^c" << "a_b^c";
-    QTest::newRow("signs between Z and a") << "[\\]`" << "[\\]`";
-    QTest::newRow("just outside the range") << "@{|}~" << "";
-    QTest::newRow("digits") << "Zorg2049" << "Zorg2049";
-    QTest::newRow("stops after twelve") << "abcdefghijklmnop" << "abcdefghijkl";
-    QTest::newRow("refused do not count") << "ab-cd-ef-gh-ij-kl-mn" << "abcdefghijkl";
+    QTest::newRow("underscore and caret") << "a_b^c"
+                                          << "a_b^c";
+    QTest::newRow("signs between Z and a") << "[\\]`"
+                                           << "[\\]`";
+    QTest::newRow("just outside the range") << "@{|}~"
+                                            << "";
+    QTest::newRow("digits") << "Zorg2049"
+                            << "Zorg2049";
+    QTest::newRow("stops after twelve") << "abcdefghijklmnop"
+                                        << "abcdefghijkl";
+    QTest::newRow("refused do not count") << "ab-cd-ef-gh-ij-kl-mn"
+                                          << "abcdefghijkl";
   }
   void inputFilter() {
     QFETCH(QString, typed);
@@ -215,10 +223,13 @@ class UiBoxesTest : public QObject {
   void handlerMayCloseItsBox() {
     QPointer<DialogueBox> box;
     QString entered;
-    box = new DialogueBox("Price?", "Sell", [&](PointerEvent&) {
-      box->closeMe();
-      entered = box->libbx->text();  // still readable in the handler that closed it
-    }, "Cancel", {}, true, {}, screen);
+    box = new DialogueBox(
+        "Price?", "Sell",
+        [&](PointerEvent&) {
+          box->closeMe();
+          entered = box->libbx->text();  // still readable in the handler that closed it
+        },
+        "Cancel", {}, true, {}, screen);
     box->libbx->typeText("120");
     stage->pressAt(centreOf(box->buttonarr[0]));
     QCOMPARE(entered, QString("120"));
@@ -385,10 +396,13 @@ class UiBoxesTest : public QObject {
   void persoPressAnywhere() {
     int presses = 0;
     Json pressedId;
-    auto* perso = new ui::Perso(Json("17"), "Bram", "/none.jpg", "3", [&](PointerEvent& e) {
-      ++presses;
-      if (auto* p = qobject_cast<ui::Perso*>(e.currentTarget)) pressedId = p->userid;
-    }, "127.0.0.1:1");
+    auto* perso = new ui::Perso(
+        Json("17"), "Bram", "/none.jpg", "3",
+        [&](PointerEvent& e) {
+          ++presses;
+          if (auto* p = qobject_cast<ui::Perso*>(e.currentTarget)) pressedId = p->userid;
+        },
+        "127.0.0.1:1");
     screen->addChild(perso);
     perso->setScaleXY(1, 1);
     perso->setPos(500, 300);
