@@ -26,7 +26,9 @@
 #include "platform/TextField.h"
 #include "platform/Timers.h"
 #include "art/Art.h"
+#include "layout/Layers.h"
 #include "text/Trad.h"
+#include "ui/Dialogs.h"
 
 #include <QLoggingCategory>
 #include <QRandomGenerator>
@@ -45,6 +47,8 @@ Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push, Q
   myStageWidth = std::max(res.width(), res.height());
   myStageHeight = std::min(res.width(), res.height());
   stage_ = std::make_unique<platform::Stage>(QSize(myStageWidth, myStageHeight));
+  stage_->topLayer()->setZValue(layers::kTopLayer);
+  dialogs_ = std::make_unique<ui::Dialogs>(*stage_);
 
   // Design-time screens exist before the constructor runs its steps.
   for (const layout::ScreenDesign& d : layout::screens()) {
@@ -54,11 +58,12 @@ Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push, Q
 
   // 1. language and text table
   myLang = Trad::languageFor(platform::Device::language());
-  Trad::setLangage(myLang);
+  trad_ = std::make_unique<Trad>(myLang);
   // 5 (needed by the screen builder's iPad offsets).
   myOS = DeviceIdentity::getOS(platform::Device::resolution(), platform::Device::runtimeVersionText());
   for (const layout::ScreenDesign& d : layout::screens()) {
-    platform::Screen* sc = platform::ScreenBuilder::build(d, iPad(), [](int row) { return Trad::t.value(row); });
+    platform::Screen* sc =
+        platform::ScreenBuilder::build(d, iPad(), [this](int row) { return trad_->text(Text(row)); });
     screens_[d.name] = sc;
     stage_->root()->addChild(sc);
   }
@@ -164,11 +169,11 @@ bool Gogogo::shown(const QString& name) const {
 }
 
 void Gogogo::setFrameLabels() {
-  setText("menub.playertxt", Trad::t.value(3) + " :");
-  setText("menub.goldtxt", Trad::t.value(4) + " :");
-  setText("pvp.pvptxt", Trad::t.value(38));
-  setText("avatar.avatartxt", Trad::t.value(39));
-  setText("reco.recotxt", Trad::t.value(40));
+  setText("menub.playertxt", trad_->text(Text::Name) + " :");
+  setText("menub.goldtxt", trad_->text(Text::Gold) + " :");
+  setText("pvp.pvptxt", trad_->text(Text::WaitForOpponent));
+  setText("avatar.avatartxt", trad_->text(Text::ChooseAvatar));
+  setText("reco.recotxt", trad_->text(Text::ConnectionImpossible));
 }
 
 void Gogogo::layOutScreens() {
@@ -206,7 +211,7 @@ void Gogogo::placeDesignMembers() {
   yougear = new platform::Clip(gear, "yougear");
   for (platform::Clip* g : {mygear.data(), yougear.data()}) {
     g->setVisible(false);
-    g->setZValue(500);
+    g->setZValue(layers::kBusy);
     root->addChild(g);
   }
   mygear->setPos(centre - QPointF(32, 32));
@@ -215,7 +220,7 @@ void Gogogo::placeDesignMembers() {
   welcome->setSize(QSizeF(900, 120));
   welcome->setFormat({QString(), 80, art::kGold, 1, true});
   welcome->setPos(centre - QPointF(450, 60));
-  welcome->setZValue(400);
+  welcome->setZValue(layers::kWelcome);
   welcome->setVisible(false);
   root->addChild(welcome);
   auto* crop = new platform::DisplayObject("cropButton");

@@ -29,8 +29,7 @@ class ApiClient;
 class FightConnection;
 }  // namespace net
 namespace ui {
-class DialogueBox;
-class OptionBox;
+class Dialogs;
 class Perso;
 class LabeledCircle;
 }  // namespace ui
@@ -44,6 +43,7 @@ namespace cards {
 class Cards;
 }
 
+class Trad;
 class Startup;
 class Recovery;
 class DeviceIdentity;
@@ -113,9 +113,6 @@ class Gogogo : public QObject {
   Json animlist = Json::array();
   // repeating timers; 0 when not running
   int my_timedProcess = 0, my_timedRProcess = 0, my_timedCProcess = 0, my_timedAskFight = 0, my_timedAskFightToMe = 0;
-  // dialog slots
-  QPointer<ui::DialogueBox> bd, bd2;
-  QPointer<ui::OptionBox> ob;
   // Press actions by name ("mouseDownHandler", "mouseDownHandlerLib", ...): the
   // subsystem that owns an action registers it; card lists attach them by name.
   QHash<QString, std::function<void(platform::PointerEvent&)>> pressActions;
@@ -132,6 +129,8 @@ class Gogogo : public QObject {
   QPointer<platform::FireEffect> fire;
 
   // --- subsystems -----------------------------------------------------------
+  const Trad& trad() const { return *trad_; }
+  ui::Dialogs& dialogs() const { return *dialogs_; }
   platform::KeyValueStore& store() const { return *store_; }
   net::ApiClient& api() const { return *api_; }
   net::FightConnection& socket() const { return *socket_; }
@@ -179,7 +178,9 @@ class Gogogo : public QObject {
   void wireMenu();
   void placeDesignMembers();
 
+  std::unique_ptr<Trad> trad_;
   std::unique_ptr<platform::Stage> stage_;
+  std::unique_ptr<ui::Dialogs> dialogs_;
   QHash<QString, platform::Screen*> screens_;
   std::unique_ptr<platform::KeyValueStore> store_;
   std::unique_ptr<net::ApiClient> api_;

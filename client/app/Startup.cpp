@@ -15,7 +15,7 @@
 #include "platform/TextField.h"
 #include "platform/Timers.h"
 #include "text/Trad.h"
-#include "ui/DialogueBox.h"
+#include "ui/Dialogs.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -69,19 +69,12 @@ void Startup::getWelcome() {
 
 void Startup::onGetWelcomeComplete(const QByteArray& body) {
   auto reply = json::parse(body);
-  const auto unreadable = [this] {
-    stopWithRetry("The game server's welcome could not be read.", "La réponse du serveur est illisible.",
-                  &Startup::getWelcome);
-  };
+  const auto unreadable = [this] { stopWithRetry(Text::WelcomeUnreadable, &Startup::getWelcome); };
   if (!reply || !reply->is_object() || !json::has(*reply, "release")) return unreadable();
   // An outdated client is told so even when the rest of the welcome is missing.
   if (releaseNumber(json::text(json::at(*reply, "release"))) > releaseNumber(m.release)) {
-    auto* box = new ui::DialogueBox(
-        Trad::t.value(5), Trad::t.value(0), [this](platform::PointerEvent&) { openStore(); }, QString(), nullptr, false,
-        nullptr, m.stage().root());
-    box->setPos((m.myStageWidth - box->width()) / 2, (m.myStageHeight - box->height()) / 2);
-    box->setZValue(600);
-    m.bd = box;
+    m.dialogs().message({m.trad().text(Text::NewerRelease),
+                         {{m.trad().text(Text::Ok), [this](platform::PointerEvent&) { openStore(); }}}});
     return;
   }
   if (!json::has(*reply, "releasedb")) return unreadable();
@@ -98,13 +91,11 @@ void Startup::getDb() {
 void Startup::getDbComplete(const QByteArray& body) {
   pendingDb_ = body;
   if (!m.store().has(storeKey())) {
-    platform::DisplayObject* splash = m.screen("splash");
-    auto* box = new ui::DialogueBox(
-        Trad::t.value(6), Trad::t.value(0), [this](platform::PointerEvent&) { doDbComplete(); }, QString(), nullptr,
-        false, nullptr, splash);
-    // Near the middle: the splash's origin is its centre.
-    box->setPos(splash->width() / 20 - box->width() / 2, splash->height() / 20 - box->height() / 2);
-    m.bd = box;
+    ui::Dialogs::Message ask{m.trad().text(Text::DownloadContent),
+                             {{m.trad().text(Text::Ok), [this](platform::PointerEvent&) { doDbComplete(); }}}};
+    // On the splash: the box leaves with it.
+    ask.screen = m.screen("splash");
+    m.dialogs().message(ask);
     return;
   }
   auto stored = json::parse(m.store().value(storeKey()));
@@ -113,9 +104,9 @@ void Startup::getDbComplete(const QByteArray& body) {
 }
 
 void Startup::doDbComplete() {
-  if (m.bd) m.bd->closeMe();
+  m.dialogs().close();
   if (pendingDb_.isEmpty()) {
-    stopWithRetry("The card catalogue arrived empty.", "Le catalogue des cartes est vide.", &Startup::getDb);
+    stopWithRetry(Text::CatalogueEmpty, &Startup::getDb);
     return;
   }
   auto reply = json::parse(pendingDb_);
@@ -123,7 +114,7 @@ void Startup::doDbComplete() {
   // Item 0 must be a record with a usable id: its pictures start the download.
   const Json& firstId = items.is_array() && !items.empty() ? json::at(items.at(0), "id") : Json();
   if (!reply || !items.is_array() || !(firstId.is_number() || firstId.is_string())) {
-    stopWithRetry("The card catalogue could not be read.", "Le catalogue des cartes est illisible.", &Startup::getDb);
+    stopWithRetry(Text::CatalogueUnreadable, &Startup::getDb);
     return;
   }
   cntdb = int(items.size());
@@ -200,8 +191,7 @@ void Startup::onGetBearerComplete(const QByteArray& body) {
   auto reply = json::parse(body);
   const Json& bearer = reply ? json::at(*reply, "bearer") : Json();
   if (!bearer.is_string() || bearer.get<std::string>().empty()) {
-    stopWithRetry("Sign-in was refused by the game server.", "La connexion a été refusée par le serveur.",
-                  &Startup::getBearer);
+    stopWithRetry(Text::SignInRefused, &Startup::getBearer);
     return;
   }
   m.bearer = json::text(bearer);
@@ -214,7 +204,7 @@ void Startup::enterLogs(const QByteArray& body) {
   auto reply = json::parse(body);
   const auto lacks = [&reply](const char* key) { return !json::has(*reply, key); };
   if (!reply || !reply->is_object() || lacks("pseudo") || lacks("balance") || lacks("tuto") || lacks("userid")) {
-    stopWithRetry("Your account could not be read.", "Votre compte est illisible.", &Startup::getBearer);
+    stopWithRetry(Text::AccountUnreadable, &Startup::getBearer);
     return;
   }
   m.welcome->setText(json::text(json::at(*reply, "pseudo")));
@@ -276,18 +266,11 @@ void Startup::doTutoDone() {
   m.ApiCall("/users/?tuto", "PUT", &vars, nullptr, "doTutoDone");
 }
 
-void Startup::stopWithRetry(const QString& en, const QString& fr, void (Startup::*retry)()) {
-  qCDebug(lcStart) << "start-up stopped:" << en;
-  platform::DisplayObject* parent = m.stage().root();
-  if (m.bd) m.bd->closeMe();
-  auto* box = new ui::DialogueBox(
-      m.myLang == "fr" ? fr : en, m.myLang == "fr" ? "Réessayer" : "Retry",
-      [this, retry](platform::PointerEvent&) {
-        if (m.bd) m.bd->closeMe();
-        (this->*retry)();
-      },
-      QString(), nullptr, false, nullptr, parent);
-  box->setPos((m.myStageWidth - box->width()) / 2, (m.myStageHeight - box->height()) / 2);
-  box->setZValue(600);
-  m.bd = box;
+void Startup::stopWithRetry(Text message, void (Startup::*retry)()) {
+  qCDebug(lcStart) << "start-up stopped:" << Trad::english(message);
+  m.dialogs().close();
+  m.dialogs().message({m.trad().text(message), {{m.trad().text(Text::Retry), [this, retry](platform::PointerEvent&) {
+                                                   m.dialogs().close();
+                                                   (this->*retry)();
+                                                 }}}});
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 class Gogogo;
+enum class Text : int;
 
 class Startup {
  public:
@@ -45,7 +46,7 @@ class Startup {
  private:
   QString releasedbKey() const;
   // The chain stopped on a reply it cannot use: say so and offer a retry.
-  void stopWithRetry(const QString& en, const QString& fr, void (Startup::*retry)());
+  void stopWithRetry(Text message, void (Startup::*retry)());
   void showFire();
 
   Gogogo& m;

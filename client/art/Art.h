@@ -34,7 +34,8 @@ bool hasPicture(const QString& name);
 
 // Backgrounds and panels used by the screen builder.
 void paintScreenBackground(QPainter& p, const QRectF& r, const QString& style);  // "ink", "board", "splash"...
-void paintPanel(QPainter& p, const QRectF& r, const QString& style);             // "parchment", "inkpanel", "slot"...
+// "parchment", "inkpanel", "slot", "equip:<icon>" (an equipment slot showing `label`)...
+void paintPanel(QPainter& p, const QRectF& r, const QString& style, const QString& label = {});
 // The one button of the game: a label on a raised plate that darkens while pressed.
 void paintButton(QPainter& p, const QRectF& r, bool pressed, bool enabled = true);
 void paintProgressTrack(QPainter& p, const QRectF& r);

@@ -114,7 +114,7 @@ void paintScreenBackground(QPainter& p, const QRectF& r, const QString& style) {
   p.restore();
 }
 
-void paintPanel(QPainter& p, const QRectF& r, const QString& style) {
+void paintPanel(QPainter& p, const QRectF& r, const QString& style, const QString& label) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   const qreal radius = std::min<qreal>(18, std::min(r.width(), r.height()) * 0.2);
@@ -155,8 +155,7 @@ void paintPanel(QPainter& p, const QRectF& r, const QString& style) {
     p.fillRect(QRectF(r.left(), r.top(), r.width(), 2), line);
     p.fillRect(QRectF(r.left(), r.bottom() - 2, r.width(), 2), line);
   } else if (style.startsWith("equip:")) {
-    const QStringList parts = style.mid(6).split(QLatin1Char('|'));
-    equipSlot(p, r, parts.value(0), parts.value(1));
+    equipSlot(p, r, label, style.mid(6));
   } else if (style.startsWith("bg:")) {
     paintScreenBackground(p, r, style.mid(3));
   } else {

@@ -1,9 +1,9 @@
 #include "Animations.h"
 
 #include "Board.h"
-#include "Durations.h"
+#include "layout/Durations.h"
 #include "Fight.h"
-#include "Layers.h"
+#include "layout/Layers.h"
 #include "Seats.h"
 #include "StatPictures.h"
 #include "app/Gogogo.h"

@@ -1,7 +1,7 @@
 #include "CardPlay.h"
 
 #include "Board.h"
-#include "Durations.h"
+#include "layout/Durations.h"
 #include "Fight.h"
 #include "FightClocks.h"
 #include "Transactions.h"
@@ -16,6 +16,10 @@
 #include "platform/Tween.h"
 
 namespace fight {
+
+namespace {
+constexpr int kSwipeOffset = 400;  // pixels a swipe scrolls
+}
 
 CardPlay::CardPlay(Gogogo& main, Fight& fight) : m(main), f(fight) {}
 
@@ -113,7 +117,7 @@ void CardPlay::onSwipe(const QPointF& stagePos, int offsetY) {
     if (!pane) continue;
     const QRectF r = pane->mapRectToItem(board, QRectF(QPointF(0, 0), pane->ownSize()));
     if (!(pos.x() > r.left() && pos.x() < r.right())) continue;
-    const qreal to = pane->verticalScrollPosition() - offsetY * durations::kSwipeOffset;
+    const qreal to = pane->verticalScrollPosition() - offsetY * kSwipeOffset;
     platform::Tween::to(pane, {{"verticalScrollPosition", to}}, durations::kSwipeScroll, platform::Ease::Linear);
     return;
   }

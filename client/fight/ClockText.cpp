@@ -1,6 +1,6 @@
 #include "ClockText.h"
 
-#include "Durations.h"
+#include "layout/Durations.h"
 
 #include <algorithm>
 

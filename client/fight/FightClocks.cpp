@@ -2,7 +2,7 @@
 
 #include "Board.h"
 #include "ClockText.h"
-#include "Durations.h"
+#include "layout/Durations.h"
 #include "Fight.h"
 #include "app/Gogogo.h"
 #include "platform/DisplayObject.h"

@@ -3,10 +3,10 @@
 #include "Board.h"
 #include "CardPlay.h"
 #include "Animations.h"
-#include "Durations.h"
+#include "layout/Durations.h"
 #include "Fight.h"
 #include "FightClocks.h"
-#include "Layers.h"
+#include "layout/Layers.h"
 #include "Transactions.h"
 #include "app/Gogogo.h"
 #include "app/Startup.h"
@@ -15,7 +15,8 @@
 #include "platform/DisplayObject.h"
 #include "platform/Stage.h"
 #include "platform/Timers.h"
-#include "ui/DialogueBox.h"
+#include "text/Trad.h"
+#include "ui/Dialogs.h"
 #include "ui/Perso.h"
 
 #include <QLoggingCategory>
@@ -100,13 +101,10 @@ void FightSession::onPassword(bool ok) {
 void FightSession::showRefused() {
   qCWarning(lcSession) << "the fight server refused the game's password";
   m.dispReconnect();
-  const bool fr = m.myLang == "fr";
-  auto* box =
-      new ui::DialogueBox(fr ? "Le serveur de combat a refusé cette partie." : "The fight server refused this game.",
-                          "OK", nullptr, QString(), nullptr, false, nullptr, m.stage().topLayer());
-  box->setPos((m.myStageWidth - box->width()) / 2, (m.myStageHeight - box->height()) / 2);
-  box->setZValue(layers::kRefusedBox);
-  m.bd = box;
+  ui::Dialogs::Message refused{m.trad().text(Text::FightRefused), {{m.trad().text(Text::OK), nullptr}}};
+  // Over the reconnect screen and whatever the top layer shows.
+  refused.layer = ui::Dialogs::Layer::Top;
+  m.dialogs().message(refused);
 }
 
 void FightSession::removeVersusPortraits() {

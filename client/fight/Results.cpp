@@ -1,7 +1,7 @@
 #include "Results.h"
 
 #include "Fight.h"
-#include "Layers.h"
+#include "layout/Layers.h"
 #include "app/Gogogo.h"
 #include "cards/Cards.h"
 #include "platform/DisplayObject.h"

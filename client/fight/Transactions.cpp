@@ -1,7 +1,7 @@
 #include "Transactions.h"
 
 #include "Board.h"
-#include "Durations.h"
+#include "layout/Durations.h"
 #include "Fight.h"
 #include "app/Gogogo.h"
 #include "cards/Cards.h"

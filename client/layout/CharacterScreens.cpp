@@ -7,13 +7,12 @@ namespace {
 
 struct Choice {
   const char* button;
-  const char* label;
+  Text label;
   const char* emblem;
 };
 
 // A row of medallions with a button under each, centred on the 1400-wide design.
-ScreenDesign choiceScreen(const QString& name, const QString& title, const QString& step,
-                          const std::vector<Choice>& choices) {
+ScreenDesign choiceScreen(const QString& name, Text title, const QString& step, const std::vector<Choice>& choices) {
   ScreenDesign d;
   d.name = name;
   d.size = QSizeF(1400, 800);
@@ -35,20 +34,22 @@ ScreenDesign choiceScreen(const QString& name, const QString& title, const QStri
 }  // namespace
 
 ScreenDesign chse() {
-  return choiceScreen("chse", "Who are you ?", "1 / 3", {{"manbtn", "Man", "man"}, {"womanbtn", "Woman", "woman"}});
+  return choiceScreen("chse", Text::WhoAreYou, "1 / 3",
+                      {{"manbtn", Text::Man, "man"}, {"womanbtn", Text::Woman, "woman"}});
 }
 
 ScreenDesign chra() {
-  return choiceScreen("chra", "Choose your race", "2 / 3",
-                      {{"humanbtn", "Human", "human"},
-                       {"elfbtn", "Elf", "elf"},
-                       {"dwarfbtn", "Dwarf", "dwarf"},
-                       {"hobbitbtn", "Hobbit", "hobbit"}});
+  return choiceScreen("chra", Text::ChooseRace, "2 / 3",
+                      {{"humanbtn", Text::Human, "human"},
+                       {"elfbtn", Text::Elf, "elf"},
+                       {"dwarfbtn", Text::Dwarf, "dwarf"},
+                       {"hobbitbtn", Text::Hobbit, "hobbit"}});
 }
 
 ScreenDesign chal() {
-  return choiceScreen("chal", "Choose your path", "3 / 3",
-                      {{"goodbtn", "Good", "good"}, {"neutralbtn", "Neutral", "neutral"}, {"evilbtn", "Evil", "evil"}});
+  return choiceScreen(
+      "chal", Text::ChoosePath, "3 / 3",
+      {{"goodbtn", Text::Good, "good"}, {"neutralbtn", Text::Neutral, "neutral"}, {"evilbtn", Text::Evil, "evil"}});
 }
 
 ScreenDesign avatar() {
@@ -56,13 +57,13 @@ ScreenDesign avatar() {
   d.name = "avatar";
   d.size = QSizeF(1400, 800);
   d.background = "ink";
-  d.controls.push_back(rowText("avatartxt", QRectF(300, 70, 800, 76), 39, 56, kGoldText, Center, true));
+  d.controls.push_back(text("avatartxt", QRectF(300, 70, 800, 76), Text::ChooseAvatar, 56, kGoldText, Center, true));
   d.controls.push_back(panel("avatarframe", QRectF(540, 170, 320, 320), "slot"));
   d.controls.push_back(area("avatarimg", QRectF(550, 180, 300, 300)));
   d.controls.push_back(iconButton("avatarleft", QRectF(400, 280, 100, 100), "arrowleft"));
   d.controls.push_back(iconButton("avatarright", QRectF(900, 280, 100, 100), "arrowright"));
-  d.controls.push_back(button("avatarok", QRectF(440, 530, 250, 80), "Choose", 32));
-  d.controls.push_back(button("avatarexit", QRectF(710, 530, 250, 80), "Back", 32));
+  d.controls.push_back(button("avatarok", QRectF(440, 530, 250, 80), Text::Choose, 32));
+  d.controls.push_back(button("avatarexit", QRectF(710, 530, 250, 80), Text::Back, 32));
   return d;
 }
 

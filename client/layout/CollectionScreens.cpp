@@ -7,25 +7,25 @@ namespace {
 
 struct Kind12 {
   const char* button;
-  const char* label;
+  Text label;
   const char* icon;
 };
 
-const Kind12 kKinds[] = {{"alls", "All", "typeall"},
-                         {"eheads", "Head", "typehead"},
-                         {"enecks", "Neck", "typeneck"},
-                         {"ebodys", "Body", "typebody"},
-                         {"egauntlets", "Gauntlet", "typegauntlet"},
-                         {"earms", "Arm", "typearm"},
-                         {"efingers", "Finger", "typefinger"},
-                         {"efeets", "Feet", "typefeet"},
-                         {"eartefacts", "Artefact", "typeartefact"},
-                         {"espells", "Spell", "typespell"},
-                         {"eshields", "Shield", "typeshield"},
-                         {"eguilds", "Guild", "typeguild"}};
+const Kind12 kKinds[] = {{"alls", Text::All, "typeall"},
+                         {"eheads", Text::Head, "typehead"},
+                         {"enecks", Text::Neck, "typeneck"},
+                         {"ebodys", Text::Body, "typebody"},
+                         {"egauntlets", Text::Gauntlet, "typegauntlet"},
+                         {"earms", Text::Arm, "typearm"},
+                         {"efingers", Text::Finger, "typefinger"},
+                         {"efeets", Text::Feet, "typefeet"},
+                         {"eartefacts", Text::Artefact, "typeartefact"},
+                         {"espells", Text::Spell, "typespell"},
+                         {"eshields", Text::Shield, "typeshield"},
+                         {"eguilds", Text::Guild, "typeguild"}};
 
 void levelButtons(ScreenDesign& d, const QString& prefix, qreal x, qreal y) {
-  d.controls.push_back(button(prefix + "lvlall", QRectF(x, y, 64, 46), "All", 22));
+  d.controls.push_back(button(prefix + "lvlall", QRectF(x, y, 64, 46), Text::All, 22));
   for (int i = 1; i <= 4; ++i)
     d.controls.push_back(
         button(prefix + "lvl" + QString::number(i), QRectF(x + 70 * i, y, 64, 46), QString::number(i), 24));
@@ -45,30 +45,34 @@ ScreenDesign bag() {
     d.controls.push_back(
         iconButton(kKinds[i].button, QRectF(250 + 58 * (i % 6), 88 + 56 * (i / 6), 52, 52), kKinds[i].icon));
   d.controls.push_back(pane("myLib", QRectF(250, 210, 420, 550)));
-  d.controls.push_back(heading("decktxt", QRectF(690, 166, 300, 38), "DECK", 30));
+  d.controls.push_back(heading("decktxt", QRectF(690, 166, 300, 38), Text::DeckHeading, 30));
   d.controls.push_back(pane("myBag", QRectF(690, 210, 420, 550)));
   d.controls.push_back(iconButton("exitbtn3", QRectF(1030, 36, 64, 64), "ExitBtn"));
-  d.controls.push_back(button("nextbag", QRectF(1110, 38, 190, 62), "Equip >", 26));
-  d.controls.push_back(hidden(button("backbag", QRectF(1110, 38, 190, 62), "< Library", 26)));
-  d.controls.push_back(heading("equiptxt", QRectF(1480, 120, 400, 40), "EQUIPMENT", 30));
+  d.controls.push_back(button("nextbag", QRectF(1110, 38, 190, 62), Text::EquipPage, 26));
+  d.controls.push_back(hidden(button("backbag", QRectF(1110, 38, 190, 62), Text::LibraryPage, 26)));
+  d.controls.push_back(heading("equiptxt", QRectF(1480, 120, 400, 40), Text::Equipment, 30));
   // The code puts a slot's card at (slot x + 75, slot y), 300 x 70; the first 75 px hold the kind.
   struct Slot {
     const char* key;
-    const char* label;
+    Text label;
     const char* icon;
   };
-  const Slot left[] = {{"ehead", "Head", "typehead"}, {"eneck", "Neck", "typeneck"},
-                       {"ebody", "Body", "typebody"}, {"egauntlet", "Gauntlets", "typegauntlet"},
-                       {"efeet", "Feet", "typefeet"}, {"eguild", "Guild", "typeguild"}};
-  const Slot right[] = {{"erarm", "Right arm", "typearm"},           {"elarm", "Left arm", "typearm"},
-                        {"erfinger1", "Right ring 1", "typefinger"}, {"erfinger2", "Right ring 2", "typefinger"},
-                        {"elfinger1", "Left ring 1", "typefinger"},  {"elfinger2", "Left ring 2", "typefinger"}};
+  // The slot's panel draws its kind's icon and label.
+  auto slot = [](const Slot& s, qreal x, qreal y) {
+    Control c = panel(s.key, QRectF(x, y, 375, 70), QStringLiteral("equip:") + s.icon);
+    c.textRow = int(s.label);
+    return c;
+  };
+  const Slot left[] = {{"ehead", Text::Head, "typehead"}, {"eneck", Text::Neck, "typeneck"},
+                       {"ebody", Text::Body, "typebody"}, {"egauntlet", Text::Gauntlets, "typegauntlet"},
+                       {"efeet", Text::Feet, "typefeet"}, {"eguild", Text::Guild, "typeguild"}};
+  const Slot right[] = {{"erarm", Text::RightArm, "typearm"},          {"elarm", Text::LeftArm, "typearm"},
+                        {"erfinger1", Text::RightRing1, "typefinger"}, {"erfinger2", Text::RightRing2, "typefinger"},
+                        {"elfinger1", Text::LeftRing1, "typefinger"},  {"elfinger2", Text::LeftRing2, "typefinger"}};
   for (int k = 0; k < 6; ++k) {
     const qreal y = 210 + 92 * k;
-    d.controls.push_back(
-        panel(left[k].key, QRectF(1120, y, 375, 70), QStringLiteral("equip:%1|%2").arg(left[k].label, left[k].icon)));
-    d.controls.push_back(panel(right[k].key, QRectF(1505, y, 375, 70),
-                               QStringLiteral("equip:%1|%2").arg(right[k].label, right[k].icon)));
+    d.controls.push_back(slot(left[k], 1120, y));
+    d.controls.push_back(slot(right[k], 1505, y));
   }
   return d;
 }
@@ -80,23 +84,23 @@ ScreenDesign market() {
   d.size = QSizeF(1334, 750);
   d.iPadOffset = QPointF(-420, -120);
   // Page 1: my cards and my offers.
-  d.controls.push_back(heading("mycardstxt", QRectF(227, 196, 300, 38), "MY CARDS", 30));
-  d.controls.push_back(heading("onsaletxt", QRectF(687, 196, 300, 38), "ON SALE", 30));
+  d.controls.push_back(heading("mycardstxt", QRectF(227, 196, 300, 38), Text::MyCards, 30));
+  d.controls.push_back(heading("onsaletxt", QRectF(687, 196, 300, 38), Text::OnSale, 30));
   levelButtons(d, QString(), 227, 242);
   d.controls.push_back(pane("myMLib", QRectF(227, 300, 420, 550)));
   d.controls.push_back(pane("myMSold", QRectF(687, 300, 420, 550)));
   d.controls.push_back(iconButton("exitbtn3", QRectF(1250, 186, 60, 60), "ExitBtn"));
   d.controls.push_back(picture("goldcoin", QRectF(1140, 266, 44, 44), "coin"));
   d.controls.push_back(text("gold", QRectF(1190, 262, 136, 50), QString(), 34, kGoldText, Left, true));
-  d.controls.push_back(button("nextbag", QRectF(1134, 780, 190, 62), "Market >", 26));
+  d.controls.push_back(button("nextbag", QRectF(1134, 780, 190, 62), Text::MarketPage, 26));
   // Page 2: the offers of everyone, with their filters.
-  d.controls.push_back(hidden(button("backbag", QRectF(1480, 780, 190, 62), "< My cards", 26)));
-  d.controls.push_back(heading("markettxt", QRectF(1480, 196, 460, 38), "MARKET", 30));
+  d.controls.push_back(hidden(button("backbag", QRectF(1480, 780, 190, 62), Text::MyCardsPage, 26)));
+  d.controls.push_back(heading("markettxt", QRectF(1480, 196, 460, 38), Text::MarketHeading, 30));
   levelButtons(d, "m", 1480, 242);
   for (int i = 0; i < 12; ++i)
     d.controls.push_back(
         button(kKinds[i].button, QRectF(1480 + 160 * (i % 3), 310 + 62 * (i / 3), 150, 52), kKinds[i].label, 22));
-  d.controls.push_back(heading("offerstxt", QRectF(2080, 256, 420, 38), "OFFERS", 30));
+  d.controls.push_back(heading("offerstxt", QRectF(2080, 256, 420, 38), Text::Offers, 30));
   d.controls.push_back(pane("myMMarket", QRectF(2080, 300, 420, 550)));
   return d;
 }

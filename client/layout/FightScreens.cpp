@@ -43,19 +43,19 @@ ScreenDesign onfight() {
   d.controls.push_back(picture("bluel", QRectF(162, 142, 150, 8), "bluel"));
   d.controls.push_back(picture("greenl", QRectF(237, 152, 28, 30), "greenl"));
   // Middle column: give up, reload, pending transactions, my cards in play.
-  d.controls.push_back(button("killme", QRectF(452, 8, 196, 54), "Give up", 24));
-  d.controls.push_back(button("reloadbtn", QRectF(660, 8, 196, 54), "Reload", 24));
-  d.controls.push_back(heading("transtxt", QRectF(452, 68, 400, 26), "PENDING ACTIONS", 20));
+  d.controls.push_back(button("killme", QRectF(452, 8, 196, 54), Text::GiveUp, 24));
+  d.controls.push_back(button("reloadbtn", QRectF(660, 8, 196, 54), Text::Reload, 24));
+  d.controls.push_back(heading("transtxt", QRectF(452, 68, 400, 26), Text::PendingActions, 20));
   d.controls.push_back(panel("transbg", QRectF(440, 92, 428, 158), "inkpanel"));
   d.controls.push_back(pane("mySP4", QRectF(444, 96, 420, 150)));
-  d.controls.push_back(hidden(button("okbtn", QRectF(504, 96, 300, 56), "Pass", 28)));
-  d.controls.push_back(hidden(button("skipbtn", QRectF(504, 96, 300, 56), "Next", 28)));
-  d.controls.push_back(heading("inplaytxt", QRectF(452, 262, 400, 26), "YOUR CARDS IN PLAY", 20));
+  d.controls.push_back(hidden(button("okbtn", QRectF(504, 96, 300, 56), Text::Pass, 28)));
+  d.controls.push_back(hidden(button("skipbtn", QRectF(504, 96, 300, 56), Text::Next, 28)));
+  d.controls.push_back(heading("inplaytxt", QRectF(452, 262, 400, 26), Text::YourCardsInPlay, 20));
   d.controls.push_back(pane("mySP2", QRectF(444, 290, 420, 420)));
   // Left and right columns: my hand, the opponent's cards in play.
-  d.controls.push_back(heading("handtxt", QRectF(20, 172, 200, 26), "YOUR HAND", 20));
+  d.controls.push_back(heading("handtxt", QRectF(20, 172, 200, 26), Text::YourHand, 20));
   d.controls.push_back(pane("mySP", QRectF(12, 200, 420, 530)));
-  d.controls.push_back(heading("oppotxt", QRectF(1046, 172, 250, 26), "OPPONENT'S CARDS", 20, Right));
+  d.controls.push_back(heading("oppotxt", QRectF(1046, 172, 250, 26), Text::OpponentsCards, 20, Right));
   d.controls.push_back(pane("mySP3", QRectF(876, 200, 420, 530)));
   return d;
 }
@@ -64,26 +64,27 @@ ScreenDesign pdisp() {
   ScreenDesign d;
   d.name = "pdisp";
   // Over the menu, the deck editor, the friends and guild screens and the fight board.
-  d.z = 480;
+  d.z = layers::kPlayerPopup;
   // 912 wide: at 0.75 from x 170 an iPad shows it centred (170..854 of 1024).
   d.size = QSizeF(912, 620);
   d.controls.push_back(panel("pdispbg", QRectF(0, 0, 912, 620)));
   // The portrait is put at (50, 150), scale 1.5, by code: 50..365 x 150..465.
   d.controls.push_back(text("nameg", QRectF(396, 28, 420, 56), QString(), 44, kRedBrown, Left, true));
   d.controls.push_back(text("race", QRectF(396, 88, 480, 40), QString(), 28, kInkText));
-  d.controls.push_back(text("leveltxt", QRectF(396, 136, 150, 40), "Level", 28, kInkText, Left, true));
+  d.controls.push_back(text("leveltxt", QRectF(396, 136, 150, 40), Text::Level, 28, kInkText, Left, true));
   d.controls.push_back(text("level", QRectF(546, 136, 120, 40), QString(), 30, kRedBrown, Left, true));
-  d.controls.push_back(text("basetxt", QRectF(636, 188, 110, 32), "Base", 22, kInkText, Center, true));
-  d.controls.push_back(text("nowtxt", QRectF(756, 188, 110, 32), "Now", 22, kInkText, Center, true));
+  d.controls.push_back(text("basetxt", QRectF(636, 188, 110, 32), Text::Base, 22, kInkText, Center, true));
+  d.controls.push_back(text("nowtxt", QRectF(756, 188, 110, 32), Text::Now, 22, kInkText, Center, true));
   struct Row {
     const char* icon;
-    const char* label;
+    Text label;
     const char* base;
     const char* now;
   };
-  const Row rows[] = {{"icostr", "Strength", "str", "gstr"},          {"icoint", "Intelligence", "pint", "pgint"},
-                      {"icodex", "Dexterity", "dex", "gdex"},         {"icowis", "Wisdom", "wis", "gwiz"},
-                      {"icoaction", "Action", "paction", "pgaction"}, {"icocons", "Constitution", "pcons", "pgcons"}};
+  const Row rows[] = {
+      {"icostr", Text::Strength, "str", "gstr"},          {"icoint", Text::Intelligence, "pint", "pgint"},
+      {"icodex", Text::Dexterity, "dex", "gdex"},         {"icowis", Text::Wisdom, "wis", "gwiz"},
+      {"icoaction", Text::Action, "paction", "pgaction"}, {"icocons", Text::Constitution, "pcons", "pgcons"}};
   for (int k = 0; k < 6; ++k) {
     const qreal y = 224 + 50 * k;
     const QString base = rows[k].base;
@@ -93,7 +94,7 @@ ScreenDesign pdisp() {
     d.controls.push_back(text(rows[k].now, QRectF(756, y, 110, 44), QString(), 30, kRedBrown, Center, true));
   }
   d.controls.push_back(iconButton("exitbtn", QRectF(838, 14, 60, 60), "ExitBtn"));
-  d.controls.push_back(button("btnaddfriend", QRectF(50, 520, 315, 70), "Add friend", 28));
+  d.controls.push_back(button("btnaddfriend", QRectF(50, 520, 315, 70), Text::AddFriend, 28));
   return d;
 }
 
@@ -101,7 +102,7 @@ ScreenDesign pitem() {
   ScreenDesign d;
   d.name = "pitem";
   // Over every screen that opens it (deck editor, market, guilds, the victory screen's rewards).
-  d.z = 370;
+  d.z = layers::kCardPopup;
   // Shown at 1.25 x 1.2 from its top-left corner, centred: this still fits an iPad.
   d.size = QSizeF(680, 470);
   d.controls.push_back(panel("pitembg", QRectF(0, 0, 680, 470)));
@@ -109,11 +110,11 @@ ScreenDesign pitem() {
   d.controls.push_back(area("pimg", QRectF(20, 20, 230, 270)));
   d.controls.push_back(text("nameg", QRectF(270, 18, 390, 50), QString(), 38, kRedBrown, Left, true));
   d.controls.push_back(text("typeg", QRectF(270, 70, 390, 34), QString(), 26, kInkText));
-  d.controls.push_back(text("leveltxt", QRectF(270, 114, 140, 36), "Level", 26, kInkText, Left, true));
+  d.controls.push_back(text("leveltxt", QRectF(270, 114, 140, 36), Text::Level, 26, kInkText, Left, true));
   d.controls.push_back(text("levelg", QRectF(410, 114, 240, 36), QString(), 28, kRedBrown, Left, true));
-  d.controls.push_back(text("actiontxt", QRectF(270, 154, 140, 36), "Action", 26, kInkText, Left, true));
+  d.controls.push_back(text("actiontxt", QRectF(270, 154, 140, 36), Text::Action, 26, kInkText, Left, true));
   d.controls.push_back(text("actiong", QRectF(410, 154, 240, 36), QString(), 28, kRedBrown, Left, true));
-  d.controls.push_back(text("nbusetxt", QRectF(270, 194, 140, 36), "Uses", 26, kInkText, Left, true));
+  d.controls.push_back(text("nbusetxt", QRectF(270, 194, 140, 36), Text::Uses, 26, kInkText, Left, true));
   d.controls.push_back(text("nbuseg", QRectF(410, 194, 240, 36), QString(), 28, kRedBrown, Left, true));
   d.controls.push_back(text("optg", QRectF(270, 240, 390, 44), QString(), 26, 0x7A1A10, Left, true, true));
   d.controls.push_back(text("descg", QRectF(20, 300, 640, 160), QString(), 40, kInkText, Left, false, true));
@@ -131,8 +132,8 @@ ScreenDesign versus() {
   d.controls.push_back(area("pimg1", QRectF(290, 285, 210, 210)));
   d.controls.push_back(picture("vsseal", QRectF(590, 280, 220, 220), "VS"));
   d.controls.push_back(area("pimg2", QRectF(900, 285, 210, 210)));
-  d.controls.push_back(heading("vstitle", QRectF(400, 150, 600, 70), "DUEL", 60, Center));
-  d.controls.push_back(text("vshint", QRectF(400, 590, 600, 50), "Tap to begin", 32, kWhite, Center));
+  d.controls.push_back(heading("vstitle", QRectF(400, 150, 600, 70), Text::Duel, 60, Center));
+  d.controls.push_back(text("vshint", QRectF(400, 590, 600, 50), Text::TapToBegin, 32, kWhite, Center));
   return d;
 }
 
@@ -142,12 +143,12 @@ ScreenDesign victory() {
   d.size = QSizeF(1400, 800);
   d.background = "victory";
   d.controls.push_back(picture("laurel", QRectF(570, 60, 260, 260), "laurel"));
-  d.controls.push_back(heading("victorytxt", QRectF(400, 320, 600, 96), "Victory", 84, Center));
+  d.controls.push_back(heading("victorytxt", QRectF(400, 320, 600, 96), Text::Victory, 84, Center));
   d.controls.push_back(text("vgold", QRectF(450, 424, 500, 56), QString(), 44, kGoldText, Center, true));
   d.controls.push_back(text("vxp", QRectF(450, 484, 500, 56), QString(), 44, kWhite, Center, true));
   // Below the won card's popup (it reaches 682 of this design on a phone and on an iPad): the player
   // may leave while a card is shown.
-  d.controls.push_back(button("victory", QRectF(550, 690, 300, 70), "Continue", 32));
+  d.controls.push_back(button("victory", QRectF(550, 690, 300, 70), Text::Continue, 32));
   return d;
 }
 
@@ -157,9 +158,9 @@ ScreenDesign loose() {
   d.size = QSizeF(1400, 800);
   d.background = "defeat";
   d.controls.push_back(picture("brokensword", QRectF(570, 60, 260, 260), "brokensword"));
-  d.controls.push_back(text("loosetxt", QRectF(400, 320, 600, 96), "Defeat", 84, 0xFF6A5A, Center, true));
+  d.controls.push_back(text("loosetxt", QRectF(400, 320, 600, 96), Text::Defeat, 84, 0xFF6A5A, Center, true));
   d.controls.push_back(text("vxp", QRectF(450, 444, 500, 60), QString(), 44, kWhite, Center, true));
-  d.controls.push_back(button("loose", QRectF(550, 580, 300, 80), "Continue", 32));
+  d.controls.push_back(button("loose", QRectF(550, 580, 300, 80), Text::Continue, 32));
   return d;
 }
 

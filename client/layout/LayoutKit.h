@@ -1,6 +1,8 @@
 #pragma once
 // Short constructors for the controls of the screen designs.
 #include "LayoutData.h"
+#include "Layers.h"
+#include "text/Trad.h"
 
 namespace layout::kit {
 
@@ -10,6 +12,7 @@ inline constexpr unsigned kInkText = 0x2A1E10;        // texts on parchment
 inline constexpr unsigned kRedBrown = 0x6A1A10;       // headings on parchment
 inline constexpr unsigned kParchmentText = 0xF1E3C0;  // soft texts on ink
 
+// `t` is for figures only ("0:00"); words come from the text table.
 inline Control text(const QString& name, QRectF r, const QString& t, int size, unsigned colour = kWhite,
                     int align = Left, bool bold = false, bool wrap = false) {
   Control c;
@@ -25,17 +28,19 @@ inline Control text(const QString& name, QRectF r, const QString& t, int size, u
   return c;
 }
 
-inline Control rowText(const QString& name, QRectF r, int row, int size, unsigned colour = kWhite, int align = Left,
-                       bool bold = false, bool wrap = false) {
+// A text of the text table, shown in the player's language.
+inline Control text(const QString& name, QRectF r, Text t, int size, unsigned colour = kWhite, int align = Left,
+                    bool bold = false, bool wrap = false) {
   Control c = text(name, r, QString(), size, colour, align, bold, wrap);
-  c.textRow = row;
+  c.textRow = int(t);
   return c;
 }
 
-inline Control heading(const QString& name, QRectF r, const QString& t, int size = 24, int align = Left) {
+inline Control heading(const QString& name, QRectF r, Text t, int size = 24, int align = Left) {
   return text(name, r, t, size, kGoldText, align, true);
 }
 
+// `label` is for figures only ("1" to "4"); words come from the text table.
 inline Control button(const QString& name, QRectF r, const QString& label, int size = 28) {
   Control c;
   c.kind = Kind::Button;
@@ -43,6 +48,12 @@ inline Control button(const QString& name, QRectF r, const QString& label, int s
   c.rect = r;
   c.text = label;
   c.fontSize = size;
+  return c;
+}
+
+inline Control button(const QString& name, QRectF r, Text label, int size = 28) {
+  Control c = button(name, r, QString(), size);
+  c.textRow = int(label);
   return c;
 }
 

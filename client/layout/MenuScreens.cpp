@@ -14,28 +14,27 @@ ScreenDesign menub() {
   // Header under the info line (130..630 x 100..130).
   d.controls.push_back(panel("headerbg", QRectF(118, 142, 362, 234), "inkpanel"));
   const qreal row[] = {156, 210, 264, 318};
-  d.controls.push_back(rowText("playertxt", QRectF(138, row[0], 110, 42), 3, 26, kGoldText, Left, true));
+  d.controls.push_back(text("playertxt", QRectF(138, row[0], 110, 42), Text::Name, 26, kGoldText, Left, true));
   d.controls.push_back(text("player", QRectF(248, row[0], 222, 42), QString(), 28, kWhite, Left, true));
-  d.controls.push_back(text("xptxt", QRectF(138, row[1], 110, 42), "XP :", 26, kGoldText, Left, true));
+  d.controls.push_back(text("xptxt", QRectF(138, row[1], 110, 42), Text::MenuXp, 26, kGoldText, Left, true));
   d.controls.push_back(text("xp", QRectF(248, row[1], 222, 42), QString(), 28, kWhite, Left, true));
-  d.controls.push_back(text("leveltxt", QRectF(138, row[2], 110, 42), "Level :", 26, kGoldText, Left, true));
+  d.controls.push_back(text("leveltxt", QRectF(138, row[2], 110, 42), Text::MenuLevel, 26, kGoldText, Left, true));
   d.controls.push_back(text("level", QRectF(248, row[2], 222, 42), QString(), 28, kWhite, Left, true));
-  d.controls.push_back(rowText("goldtxt", QRectF(138, row[3], 110, 42), 4, 26, kGoldText, Left, true));
+  d.controls.push_back(text("goldtxt", QRectF(138, row[3], 110, 42), Text::Gold, 26, kGoldText, Left, true));
   d.controls.push_back(text("gold", QRectF(248, row[3], 170, 42), QString(), 28, kGoldText, Left, true));
   d.controls.push_back(picture("goldcoin", QRectF(424, row[3] + 4, 34, 34), "coin"));
-  d.controls.push_back(button("photobtn", QRectF(530, 328, 233, 56), "Avatar", 24));
+  d.controls.push_back(button("photobtn", QRectF(530, 328, 233, 56), Text::AvatarButton, 24));
   d.controls.push_back(picture("logo", QRectF(806, 44, 316, 104), "logo"));
-  d.controls.push_back(
-      text("tagline", QRectF(806, 158, 316, 40), "Duel. Collect. Conquer.", 26, kParchmentText, Center));
+  d.controls.push_back(text("tagline", QRectF(806, 158, 316, 40), Text::Tagline, 26, kParchmentText, Center));
   d.controls.push_back(picture("cardfan", QRectF(864, 214, 200, 144), "cardfan"));
   const qreal col[] = {130, 470, 810};
-  d.controls.push_back(button("worldbtn", QRectF(col[0], 412, 300, 84), "World", 36));
-  d.controls.push_back(button("btnversus", QRectF(col[1], 412, 300, 84), "Versus", 36));
-  d.controls.push_back(button("deckbtn", QRectF(col[2], 412, 300, 84), "Deck", 36));
-  d.controls.push_back(button("marketbtn", QRectF(col[0], 512, 300, 84), "Market", 36));
-  d.controls.push_back(button("btnfriends", QRectF(col[1], 512, 300, 84), "Friends", 36));
-  d.controls.push_back(button("btnguilds", QRectF(col[2], 512, 300, 84), "Guilds", 36));
-  d.controls.push_back(button("btnforum", QRectF(col[1], 612, 300, 70), "Forum", 30));
+  d.controls.push_back(button("worldbtn", QRectF(col[0], 412, 300, 84), Text::World, 36));
+  d.controls.push_back(button("btnversus", QRectF(col[1], 412, 300, 84), Text::Versus, 36));
+  d.controls.push_back(button("deckbtn", QRectF(col[2], 412, 300, 84), Text::Deck, 36));
+  d.controls.push_back(button("marketbtn", QRectF(col[0], 512, 300, 84), Text::Market, 36));
+  d.controls.push_back(button("btnfriends", QRectF(col[1], 512, 300, 84), Text::Friends, 36));
+  d.controls.push_back(button("btnguilds", QRectF(col[2], 512, 300, 84), Text::Guilds, 36));
+  d.controls.push_back(button("btnforum", QRectF(col[1], 612, 300, 70), Text::Forum, 30));
   return d;
 }
 
@@ -46,11 +45,12 @@ ScreenDesign reco() {
   d.size = QSizeF(1400, 800);
   d.background = "veil";
   // Over the presentation, result and player screens; message boxes still go over it.
-  d.z = 550;
+  d.z = layers::kReconnect;
   d.controls.push_back(panel("recobg", QRectF(400, 236, 600, 336)));
   d.controls.push_back(picture("recosign", QRectF(650, 258, 100, 100), "lostsignal"));
-  d.controls.push_back(rowText("recotxt", QRectF(430, 366, 540, 92), 40, 36, kInkText, Center, true, true));
-  d.controls.push_back(button("recobtn", QRectF(550, 470, 300, 76), "Reconnect", 30));
+  d.controls.push_back(
+      text("recotxt", QRectF(430, 366, 540, 92), Text::ConnectionImpossible, 36, kInkText, Center, true, true));
+  d.controls.push_back(button("recobtn", QRectF(550, 470, 300, 76), Text::Reconnect, 30));
   return d;
 }
 
@@ -60,9 +60,10 @@ ScreenDesign pvp() {
   d.size = QSizeF(1400, 800);
   d.background = "veil";
   d.controls.push_back(panel("pvpbg", QRectF(450, 230, 500, 340)));
-  d.controls.push_back(rowText("pvptxt", QRectF(470, 254, 460, 64), 38, 34, kInkText, Center, true, true));
+  d.controls.push_back(
+      text("pvptxt", QRectF(470, 254, 460, 64), Text::WaitForOpponent, 34, kInkText, Center, true, true));
   d.controls.push_back(clip("pvpgear", QRectF(650, 330, 100, 100)));
-  d.controls.push_back(button("pvpexit", QRectF(550, 468, 300, 72), "Leave", 30));
+  d.controls.push_back(button("pvpexit", QRectF(550, 468, 300, 72), Text::Leave, 30));
   return d;
 }
 
@@ -76,7 +77,7 @@ ScreenDesign splash() {
   // The download box covers -340..340 x -140..140: the title stays above it, the loading line below.
   d.controls.push_back(picture("logo", QRectF(-308, -352, 616, 200), "logo"));
   d.controls.push_back(picture("cardfan", QRectF(-162, -128, 324, 234), "cardfan"));
-  d.controls.push_back(text("loadtxt", QRectF(-300, 150, 600, 44), "Preparing the arena...", 30, kWhite, Center));
+  d.controls.push_back(text("loadtxt", QRectF(-300, 150, 600, 44), Text::Loading, 30, kWhite, Center));
   d.controls.push_back(panel("progresstrack", QRectF(-304, 204, 608, 28), "track"));
   d.controls.push_back(picture("progress", QRectF(-298, 210, 8, 16), "progress"));
   return d;

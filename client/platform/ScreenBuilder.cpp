@@ -21,13 +21,14 @@ void Screen::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   art::paintScreenBackground(*p, boundingRect(), background_);
 }
 
-Panel::Panel(const QString& name, const QSizeF& size, const QString& style) : DisplayObject(name), style_(style) {
+Panel::Panel(const QString& name, const QSizeF& size, const QString& style, const QString& label)
+    : DisplayObject(name), style_(style), label_(label) {
   setSize(size);
   setAcceptedMouseButtons(Qt::LeftButton);
 }
 
 void Panel::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
-  art::paintPanel(*p, boundingRect(), style_);
+  art::paintPanel(*p, boundingRect(), style_, label_);
 }
 
 DisplayObject* ScreenBuilder::buildControl(const layout::Control& c, const RowText& rowText) {
@@ -35,7 +36,7 @@ DisplayObject* ScreenBuilder::buildControl(const layout::Control& c, const RowTe
   DisplayObject* obj = nullptr;
   switch (c.kind) {
     case layout::Kind::Panel: {
-      obj = new Panel(c.name, c.rect.size(), c.art.isEmpty() ? "parchment" : c.art);
+      obj = new Panel(c.name, c.rect.size(), c.art.isEmpty() ? "parchment" : c.art, label);
       break;
     }
     case layout::Kind::Text: {

@@ -22,11 +22,11 @@ class Screen : public DisplayObject {
 class Panel : public DisplayObject {
   Q_OBJECT
  public:
-  Panel(const QString& name, const QSizeF& size, const QString& style);
+  Panel(const QString& name, const QSizeF& size, const QString& style, const QString& label = {});
   void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
  private:
-  QString style_;
+  QString style_, label_;
 };
 
 class ScreenBuilder {

@@ -51,7 +51,7 @@ Stage::Stage(const QSize& stageSize, QObject* parent)
   scene_->setItemIndexMethod(QGraphicsScene::NoIndex);
   root_ = new DisplayObject("stage");
   top_ = new DisplayObject("toplayer");
-  top_->setZValue(1000);
+  // Added after the root, the top layer is drawn above it; the client gives it its z-value.
   scene_->addItem(root_);
   scene_->addItem(top_);
   view_ = std::make_unique<StageView>(scene_.get(), size_);

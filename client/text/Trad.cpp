@@ -1,148 +1,235 @@
 #include "Trad.h"
 
-#include <iterator>
-
-QStringList Trad::en;
-QStringList Trad::fr;
-QStringList Trad::t;
+#include <array>
 
 namespace {
 
-// Rows 0..52, English.
-const char* const kEnglish[] = {
-    "Ok",
-    "No",
-    "Enter a sell price",
-    "Name",
-    "Gold",
-    "You need to donwload the last release on the store !",
-    "Download 10Mo additional content ?",
-    "Your price must be greater than 0",
-    "Buy this ?",
-    "Enter your name",
-    "OK",
-    "All fights done. Wait for a game's update.",
-    "You must be level 2 or more. Continue training in World !",
-    "Ask for a fight ?",
-    "Do you want to fight with",
-    "Fight proposal have been refused",
-    "Accept or refused ?",
-    "Accept",
-    "Refuse",
-    "Enter a friend's pseudo",
-    "Cancel",
-    // tutorial lessons, shown in row order
-    "Welcome to your first fight! These lessons will teach you the basics.",
-    "These are your life points: when they reach 0, the fight is lost.",
-    "Each turn gives you action points; your turn ends when they are spent or your clock runs out.",
-    "Playing a card costs the action points written on it.",
-    "Press the fireball, the first card of your hand, to throw it at your opponent.",
-    "Well done! Your opponent has lost life points.",
-    "Press the eye icon of a card to read its details.",
-    "Press a player's portrait to see that player's details.",
-    "Now press the dagger, your first card in play, to strike your opponent.",
-    "Strike once more with the dagger to win the fight!",
-    "You won! A won fight brings gold, experience and sometimes new cards.",
-    "Here you build your deck and choose your starting equipment.",
-    "The library holds every card you own.",
-    "The deck holds the cards you take into a fight.",
-    "Press a card to move it between the library and the deck.",
-    "Press the equip icon of a card to put it straight into your equipment.",
-    "You are ready. Good luck in the World!",
-    // end of the lessons
-    "Wait for an opponent",
-    "Choose your avatar",
-    "Connection to Internet impossible",
-    "What is your guild name ?",
-    "An apprentice can't add new member to the guilds.",
-    "A master can't have more than 4 apprentices.",
-    "A lord can't have more than 4 masters.",
-    "No guild. Join or create a guild. To join you need to be invited.",
-    "Do you want to leave the guild ?",
-    "All your apprentices will leave too...",
-    "Do you want to dissovle the guild ?",
-    "Before create a new guild, you need to leave.",
-    " invit you to join a guild. If you accept you will leave your actual guild...",
-    "No friend yet. Click on the add icon !",
-    "Create or join a guild before to invite ...",
+struct Entry {
+  Text id;
+  const char* en;
+  const char* fr;
 };
 
-// Rows 0..52, French.
-const char* const kFrench[] = {
-    "Oui",
-    "Non",
-    "Entrez un prix de vente",
-    "Nom",
-    "Or",
-    "Vous devez télécharger la dernière version du jeu !",
-    "Télécharger 10Mo de contenu additionel ?",
-    "Votre prix doit être supérieur à 0",
-    "Achetez ?",
-    "Entrer un nom",
-    "OK",
-    "Combats terminés. Attendez une mise à jour.",
-    "Vous devez être level 2 ou plus. Continuez votre entrainement dans World !",
-    "Proposer un duel ?",
-    "Voulez-vous combattre avec",
-    "Le duel a été refusé",
-    "Accepter ou refuser?",
-    "Accepter",
-    "Refuser",
-    "Entrez le pseudo d'un ami",
-    "Annuler",
-    // tutorial lessons, shown in row order
-    "Bienvenue dans votre premier combat ! Ces leçons vont vous apprendre les bases.",
-    "Voici vos points de vie : quand ils tombent à 0, le combat est perdu.",
-    "Chaque tour vous donne des points d'action ; votre tour finit quand ils sont dépensés ou que votre temps est "
-    "écoulé.",
-    "Jouer une carte coûte les points d'action inscrits dessus.",
-    "Touchez la boule de feu, la première carte de votre main, pour la lancer sur votre adversaire.",
-    "Bravo ! Votre adversaire a perdu des points de vie.",
-    "Touchez l'icône en forme d'oeil d'une carte pour lire ses détails.",
-    "Touchez le portrait d'un joueur pour voir ses détails.",
-    "Touchez maintenant la dague, votre première carte en jeu, pour frapper votre adversaire.",
-    "Frappez encore une fois avec la dague pour gagner le combat !",
-    "Victoire ! Un combat gagné rapporte de l'or, de l'expérience et parfois de nouvelles cartes.",
-    "Ici vous construisez votre deck et choisissez votre équipement de départ.",
-    "La bibliothèque contient toutes les cartes que vous possédez.",
-    "Le deck contient les cartes que vous emportez au combat.",
-    "Touchez une carte pour la déplacer entre la bibliothèque et le deck.",
-    "Touchez l'icône d'équipement d'une carte pour la placer directement dans votre équipement.",
-    "Vous êtes prêt. Bonne chance dans World !",
-    // end of the lessons
-    "En attente d'adversaire",
-    "Choisissez votre avatar",
-    "Problème de connection Internet",
-    "Entrez le nom de votre guilde",
-    "Un apprenti ne peut pas ajouter de nouveau membre.",
-    "Un maitre ne peut avoir plus de 4 apprentis.",
-    "Un seigneur ne peut avoir plus de 4 maitres.",
-    "Aucune guilde. Vous pouvez en créer une ou en joindre une. Pour en joindre une vous devez être invité.",
-    "Voulez-vous quitter la guilde ?",
-    "Tous vos apprentis sortiront aussi...",
-    "Voulez-vous dissoudre la guilde ?",
-    "Avant de créer une nouvelle guilde, il faut quitter la votre.",
-    " vous invite a rejoindre sa guilde. Si vous acceptez, vous quittez celle ou vous ètes...",
-    "Pas d'amis pour le moment. Cliquez sur l'icone ajouter !",
-    "Créez ou rejoignez une guilde pour inviter ...",
+// In the order of Text: the numbered rows first, then the client's own texts.
+constexpr Entry kTable[] = {
+    {Text::Ok, "Ok", "Oui"},
+    {Text::No, "No", "Non"},
+    {Text::EnterSellPrice, "Enter a sell price", "Entrez un prix de vente"},
+    {Text::Name, "Name", "Nom"},
+    {Text::Gold, "Gold", "Or"},
+    {Text::NewerRelease, "You need to donwload the last release on the store !",
+     "Vous devez télécharger la dernière version du jeu !"},
+    {Text::DownloadContent, "Download 10Mo additional content ?", "Télécharger 10Mo de contenu additionel ?"},
+    {Text::PriceAboveZero, "Your price must be greater than 0", "Votre prix doit être supérieur à 0"},
+    {Text::BuyThis, "Buy this ?", "Achetez ?"},
+    {Text::EnterYourName, "Enter your name", "Entrer un nom"},
+    {Text::OK, "OK", "OK"},
+    {Text::AllFightsDone, "All fights done. Wait for a game's update.", "Combats terminés. Attendez une mise à jour."},
+    {Text::LevelTwoForVersus, "You must be level 2 or more. Continue training in World !",
+     "Vous devez être level 2 ou plus. Continuez votre entrainement dans World !"},
+    {Text::AskForFight, "Ask for a fight ?", "Proposer un duel ?"},
+    {Text::FightWith, "Do you want to fight with", "Voulez-vous combattre avec"},
+    {Text::ProposalRefused, "Fight proposal have been refused", "Le duel a été refusé"},
+    {Text::AcceptOrRefuse, "Accept or refused ?", "Accepter ou refuser?"},
+    {Text::Accept, "Accept", "Accepter"},
+    {Text::Refuse, "Refuse", "Refuser"},
+    {Text::EnterFriendPseudo, "Enter a friend's pseudo", "Entrez le pseudo d'un ami"},
+    {Text::Cancel, "Cancel", "Annuler"},
+    {Text::LessonWelcome, "Welcome to your first fight! These lessons will teach you the basics.",
+     "Bienvenue dans votre premier combat ! Ces leçons vont vous apprendre les bases."},
+    {Text::LessonLifePoints, "These are your life points: when they reach 0, the fight is lost.",
+     "Voici vos points de vie : quand ils tombent à 0, le combat est perdu."},
+    {Text::LessonActionPoints,
+     "Each turn gives you action points; your turn ends when they are spent or your clock runs out.",
+     "Chaque tour vous donne des points d'action ; votre tour finit quand ils sont dépensés ou que votre temps est "
+     "écoulé."},
+    {Text::LessonCardCost, "Playing a card costs the action points written on it.",
+     "Jouer une carte coûte les points d'action inscrits dessus."},
+    {Text::LessonFireball, "Press the fireball, the first card of your hand, to throw it at your opponent.",
+     "Touchez la boule de feu, la première carte de votre main, pour la lancer sur votre adversaire."},
+    {Text::LessonOpponentLoss, "Well done! Your opponent has lost life points.",
+     "Bravo ! Votre adversaire a perdu des points de vie."},
+    {Text::LessonEyeIcon, "Press the eye icon of a card to read its details.",
+     "Touchez l'icône en forme d'oeil d'une carte pour lire ses détails."},
+    {Text::LessonPlayerDetails, "Press a player's portrait to see that player's details.",
+     "Touchez le portrait d'un joueur pour voir ses détails."},
+    {Text::LessonDagger, "Now press the dagger, your first card in play, to strike your opponent.",
+     "Touchez maintenant la dague, votre première carte en jeu, pour frapper votre adversaire."},
+    {Text::LessonDaggerAgain, "Strike once more with the dagger to win the fight!",
+     "Frappez encore une fois avec la dague pour gagner le combat !"},
+    {Text::LessonRewards, "You won! A won fight brings gold, experience and sometimes new cards.",
+     "Victoire ! Un combat gagné rapporte de l'or, de l'expérience et parfois de nouvelles cartes."},
+    {Text::LessonDeckAndEquipment, "Here you build your deck and choose your starting equipment.",
+     "Ici vous construisez votre deck et choisissez votre équipement de départ."},
+    {Text::LessonLibrary, "The library holds every card you own.",
+     "La bibliothèque contient toutes les cartes que vous possédez."},
+    {Text::LessonDeck, "The deck holds the cards you take into a fight.",
+     "Le deck contient les cartes que vous emportez au combat."},
+    {Text::LessonMovingCards, "Press a card to move it between the library and the deck.",
+     "Touchez une carte pour la déplacer entre la bibliothèque et le deck."},
+    {Text::LessonEquipIcon, "Press the equip icon of a card to put it straight into your equipment.",
+     "Touchez l'icône d'équipement d'une carte pour la placer directement dans votre équipement."},
+    {Text::LessonClosing, "You are ready. Good luck in the World!", "Vous êtes prêt. Bonne chance dans World !"},
+    {Text::WaitForOpponent, "Wait for an opponent", "En attente d'adversaire"},
+    {Text::ChooseAvatar, "Choose your avatar", "Choisissez votre avatar"},
+    {Text::ConnectionImpossible, "Connection to Internet impossible", "Problème de connection Internet"},
+    {Text::GuildNameInput, "What is your guild name ?", "Entrez le nom de votre guilde"},
+    {Text::ApprenticeCannotAdd, "An apprentice can't add new member to the guilds.",
+     "Un apprenti ne peut pas ajouter de nouveau membre."},
+    {Text::MasterHasFourApprentices, "A master can't have more than 4 apprentices.",
+     "Un maitre ne peut avoir plus de 4 apprentis."},
+    {Text::LordHasFourMasters, "A lord can't have more than 4 masters.",
+     "Un seigneur ne peut avoir plus de 4 maitres."},
+    {Text::NoGuild, "No guild. Join or create a guild. To join you need to be invited.",
+     "Aucune guilde. Vous pouvez en créer une ou en joindre une. Pour en joindre une vous devez être invité."},
+    {Text::LeaveGuild, "Do you want to leave the guild ?", "Voulez-vous quitter la guilde ?"},
+    {Text::ApprenticesLeaveToo, "All your apprentices will leave too...", "Tous vos apprentis sortiront aussi..."},
+    {Text::DissolveGuild, "Do you want to dissovle the guild ?", "Voulez-vous dissoudre la guilde ?"},
+    {Text::LeaveBeforeCreating, "Before create a new guild, you need to leave.",
+     "Avant de créer une nouvelle guilde, il faut quitter la votre."},
+    {Text::GuildInvitation, " invit you to join a guild. If you accept you will leave your actual guild...",
+     " vous invite a rejoindre sa guilde. Si vous acceptez, vous quittez celle ou vous ètes..."},
+    {Text::NoFriendYet, "No friend yet. Click on the add icon !",
+     "Pas d'amis pour le moment. Cliquez sur l'icone ajouter !"},
+    {Text::GuildBeforeInviting, "Create or join a guild before to invite ...",
+     "Créez ou rejoignez une guilde pour inviter ..."},
+    // the client's own texts
+    {Text::Retry, "Retry", "Réessayer"},
+    {Text::WelcomeUnreadable, "The game server's welcome could not be read.", "La réponse du serveur est illisible."},
+    {Text::CatalogueEmpty, "The card catalogue arrived empty.", "Le catalogue des cartes est vide."},
+    {Text::CatalogueUnreadable, "The card catalogue could not be read.", "Le catalogue des cartes est illisible."},
+    {Text::SignInRefused, "Sign-in was refused by the game server.", "La connexion a été refusée par le serveur."},
+    {Text::AccountUnreadable, "Your account could not be read.", "Votre compte est illisible."},
+    {Text::FightRefused, "The fight server refused this game.", "Le serveur de combat a refusé cette partie."},
+    {Text::XpSuffix, " XPs", " XPs"},
+    {Text::GoldsSuffix, " golds", " golds"},
+    {Text::BoundLabel, " \nBound : ", " \nBound : "},
+    {Text::Loading, "Preparing the arena...", "Préparation de l'arène..."},
+    {Text::Tagline, "Duel. Collect. Conquer.", "Combattez. Collectionnez. Conquérez."},
+    {Text::MenuXp, "XP :", "XP :"},
+    {Text::MenuLevel, "Level :", "Niveau :"},
+    {Text::AvatarButton, "Avatar", "Avatar"},
+    {Text::World, "World", "Monde"},
+    {Text::Versus, "Versus", "Duel"},
+    {Text::Deck, "Deck", "Deck"},
+    {Text::Market, "Market", "Marché"},
+    {Text::Friends, "Friends", "Amis"},
+    {Text::Guilds, "Guilds", "Guildes"},
+    {Text::Forum, "Forum", "Forum"},
+    {Text::Reconnect, "Reconnect", "Reconnexion"},
+    {Text::Leave, "Leave", "Quitter"},
+    {Text::GiveUp, "Give up", "Abandon"},
+    {Text::Reload, "Reload", "Recharger"},
+    {Text::PendingActions, "PENDING ACTIONS", "ACTIONS EN ATTENTE"},
+    {Text::Pass, "Pass", "Passer"},
+    {Text::Next, "Next", "Suivant"},
+    {Text::YourCardsInPlay, "YOUR CARDS IN PLAY", "VOS CARTES EN JEU"},
+    {Text::YourHand, "YOUR HAND", "VOTRE MAIN"},
+    {Text::OpponentsCards, "OPPONENT'S CARDS", "CARTES ADVERSES"},
+    {Text::Level, "Level", "Niveau"},
+    {Text::Base, "Base", "Base"},
+    {Text::Now, "Now", "Actuel"},
+    {Text::Strength, "Strength", "Force"},
+    {Text::Intelligence, "Intelligence", "Intelligence"},
+    {Text::Dexterity, "Dexterity", "Dextérité"},
+    {Text::Wisdom, "Wisdom", "Sagesse"},
+    {Text::Action, "Action", "Action"},
+    {Text::Constitution, "Constitution", "Constitution"},
+    {Text::AddFriend, "Add friend", "Ajouter"},
+    {Text::Uses, "Uses", "Usages"},
+    {Text::Duel, "DUEL", "DUEL"},
+    {Text::TapToBegin, "Tap to begin", "Touchez pour commencer"},
+    {Text::Victory, "Victory", "Victoire"},
+    {Text::Defeat, "Defeat", "Défaite"},
+    {Text::Continue, "Continue", "Continuer"},
+    {Text::WhoAreYou, "Who are you ?", "Qui êtes-vous ?"},
+    {Text::ChooseRace, "Choose your race", "Choisissez votre race"},
+    {Text::ChoosePath, "Choose your path", "Choisissez votre voie"},
+    {Text::Man, "Man", "Homme"},
+    {Text::Woman, "Woman", "Femme"},
+    {Text::Human, "Human", "Humain"},
+    {Text::Elf, "Elf", "Elfe"},
+    {Text::Dwarf, "Dwarf", "Nain"},
+    {Text::Hobbit, "Hobbit", "Hobbit"},
+    {Text::Good, "Good", "Bien"},
+    {Text::Neutral, "Neutral", "Neutre"},
+    {Text::Evil, "Evil", "Mal"},
+    {Text::Choose, "Choose", "Choisir"},
+    {Text::Back, "Back", "Retour"},
+    {Text::All, "All", "Tous"},
+    {Text::DeckHeading, "DECK", "DECK"},
+    {Text::EquipPage, "Equip >", "Équiper >"},
+    {Text::LibraryPage, "< Library", "< Cartes"},
+    {Text::Equipment, "EQUIPMENT", "ÉQUIPEMENT"},
+    {Text::MyCards, "MY CARDS", "MES CARTES"},
+    {Text::OnSale, "ON SALE", "EN VENTE"},
+    {Text::MarketPage, "Market >", "Marché >"},
+    {Text::MyCardsPage, "< My cards", "< Mes cartes"},
+    {Text::MarketHeading, "MARKET", "MARCHÉ"},
+    {Text::Offers, "OFFERS", "OFFRES"},
+    {Text::Head, "Head", "Tête"},
+    {Text::Neck, "Neck", "Cou"},
+    {Text::Body, "Body", "Corps"},
+    {Text::Gauntlet, "Gauntlet", "Gantelet"},
+    {Text::Gauntlets, "Gauntlets", "Gantelets"},
+    {Text::Arm, "Arm", "Bras"},
+    {Text::Finger, "Finger", "Doigt"},
+    {Text::Feet, "Feet", "Pieds"},
+    {Text::Artefact, "Artefact", "Artefact"},
+    {Text::Spell, "Spell", "Sort"},
+    {Text::Shield, "Shield", "Bouclier"},
+    {Text::Guild, "Guild", "Guilde"},
+    {Text::RightArm, "Right arm", "Bras droit"},
+    {Text::LeftArm, "Left arm", "Bras gauche"},
+    {Text::RightRing1, "Right ring 1", "Anneau droit 1"},
+    {Text::RightRing2, "Right ring 2", "Anneau droit 2"},
+    {Text::LeftRing1, "Left ring 1", "Anneau gauche 1"},
+    {Text::LeftRing2, "Left ring 2", "Anneau gauche 2"},
+    {Text::FriendsHeading, "FRIENDS", "AMIS"},
+    {Text::Requests, "Requests", "Demandes"},
+    {Text::Ranking, "Ranking", "Classement"},
+    {Text::Create, "Create", "Créer"},
+    {Text::Invite, "Invite", "Inviter"},
 };
 
-static_assert(std::size(kEnglish) == Trad::rowCount);
-static_assert(std::size(kFrench) == Trad::rowCount);
+constexpr int kCount = int(Text::Count);
+static_assert(std::size(kTable) == kCount, "one entry for every text");
 
-QStringList column(const char* const (&rows)[Trad::rowCount]) {
+constexpr bool inOrder() {
+  for (int i = 0; i < kCount; ++i)
+    if (int(kTable[i].id) != i) return false;
+  return true;
+}
+static_assert(inOrder(), "entries follow the order of Text");
+
+QStringList column(bool french) {
   QStringList out;
   out.reserve(Trad::rowCount);
-  for (const char* row : rows) out << QString::fromUtf8(row);
+  for (int row = 0; row < Trad::rowCount; ++row) out << QString::fromUtf8(french ? kTable[row].fr : kTable[row].en);
   return out;
 }
 
 }  // namespace
 
+Trad::Trad(const QString& lang) { setLangage(lang); }
+
 void Trad::setLangage(const QString& lang) {
-  en = column(kEnglish);
-  fr = column(kFrench);
-  t = lang == QLatin1String("fr") ? fr : en;
+  en = column(false);
+  fr = column(true);
+  french_ = lang == QLatin1String("fr");
+  lang_ = french_ ? QStringLiteral("fr") : QStringLiteral("en");
+  t = french_ ? fr : en;
+}
+
+QString Trad::text(Text id) const {
+  const int i = int(id);
+  if (i < 0 || i >= kCount) return {};
+  return QString::fromUtf8(french_ ? kTable[i].fr : kTable[i].en);
+}
+
+QString Trad::english(Text id) {
+  const int i = int(id);
+  return i < 0 || i >= kCount ? QString() : QString::fromUtf8(kTable[i].en);
 }
 
 QString Trad::languageFor(const QString& deviceCode) {

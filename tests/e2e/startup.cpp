@@ -36,7 +36,7 @@ class StartupJourneys : public QObject {
     QVERIFY(f.startClient());
     // The download box asks first.
     QVERIFY(f.driver->waitShown("dialog.b1", true, 20000));
-    QCOMPARE(f.driver->textOf("dialog.text"), Trad::t.value(6));
+    QCOMPARE(f.driver->textOf("dialog.text"), f.client->trad().t.value(6));
     const qreal before = f.client->ctl("splash.progress")->ownSize().width();
     QVERIFY(f.driver->press("dialog.b1"));
     const bool menu = f.waitForMenu(40000);
@@ -188,8 +188,8 @@ class StartupJourneys : public QObject {
     f.server->setServerRelease("1.2.0");
     QVERIFY(f.startClient());
     QVERIFY(f.driver->waitShown("dialog.b1", true, 20000));
-    QCOMPARE(f.driver->textOf("dialog.text"), Trad::t.value(5));
-    QCOMPARE(f.driver->textOf("dialog.b1"), Trad::t.value(0));
+    QCOMPARE(f.driver->textOf("dialog.text"), f.client->trad().t.value(5));
+    QCOMPARE(f.driver->textOf("dialog.b1"), f.client->trad().t.value(0));
     const qsizetype opened = platform::Browser::opened().size();
     QVERIFY(f.driver->press("dialog.b1"));
     QVERIFY(f.driver->press("dialog.b1"));

@@ -13,6 +13,7 @@
 #include "platform/Timers.h"
 #include "text/Trad.h"
 #include "ui/DialogueBox.h"
+#include "ui/Dialogs.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,10 +95,10 @@ class AppReplies : public QObject {
     m->startup().onGetWelcomeComplete(body);
     QCOMPARE(m->releasedb, releasedb);
     ui::DialogueBox* box = d.topDialog();
-    QCOMPARE(box != nullptr && box->libtxt->text() == Trad::t.value(5), storeBox);
+    QCOMPARE(box != nullptr && box->libtxt->text() == m->trad().t.value(5), storeBox);
     if (!storeBox) return;
     QCOMPARE(box->buttonarr.size(), 1);
-    QCOMPARE(box->buttonarr.value(0)->text(), Trad::t.value(0));
+    QCOMPARE(box->buttonarr.value(0)->text(), m->trad().t.value(0));
     // The button opens the store page each time and the box stays.
     const qsizetype before = platform::Browser::opened().size();
     QVERIFY(d.press("dialog.b1"));
@@ -146,7 +147,7 @@ class AppReplies : public QObject {
     QTemporaryDir dir;
     auto m = makeClient(dir);
     automation::Driver d(*m);
-    if (m->bd) m->bd->closeMe();
+    m->dialogs().close();
     Startup& s = m->startup();
     if (step == "welcome")
       s.onGetWelcomeComplete(body);

@@ -13,6 +13,7 @@
 #include "platform/TextField.h"
 #include "platform/Timers.h"
 #include "ui/DialogueBox.h"
+#include "ui/Dialogs.h"
 
 #include <QGraphicsView>
 #include <QTemporaryDir>
@@ -258,8 +259,8 @@ class CardsPopup : public QObject {
   // Closed while the back still turns, with no further reward to show: the face
   // must not bring the popup back.
   void rewardClosedBeforeItsFaceStaysClosed() {
-    if (m->bd) m->bd->closeMe();
-    if (m->bd2) m->bd2->closeMe();
+    m->dialogs().close();
+    m->dialogs().close(ui::Dialogs::Slot::Second);
     m->pitemanim = 1;
     m->cards().getItemById(Json(12));
     QVERIFY(m->ctl("pitem.bcard")->isVisible());
@@ -274,8 +275,8 @@ class CardsPopup : public QObject {
   }
 
   void pressOnPopupCloses() {
-    if (m->bd) m->bd->closeMe();
-    if (m->bd2) m->bd2->closeMe();
+    m->dialogs().close();
+    m->dialogs().close(ui::Dialogs::Slot::Second);
     m->cards().getItemById(Json(12));
     QVERIFY(pitem()->isVisible());
     m->stage().pressAt(pitem()->stageCentre());

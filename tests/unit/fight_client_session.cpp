@@ -10,6 +10,7 @@
 #include "platform/DisplayObject.h"
 #include "platform/TextField.h"
 #include "ui/DialogueBox.h"
+#include "ui/Dialogs.h"
 
 #include <QtTest>
 
@@ -46,9 +47,9 @@ class FightClientSession : public QObject {
     f.line(R"({"rettype":"password","password":"no"})");
     QVERIFY(f.main->shown("reco"));
     QVERIFY(!f.main->shown("versus"));
-    QVERIFY(f.main->bd);
-    QVERIFY(f.main->bd->libtxt->text().contains("refused"));
-    QVERIFY(f.main->bd->isShown());
+    QVERIFY(f.main->dialogs().bd);
+    QVERIFY(f.main->dialogs().bd->libtxt->text().contains("refused"));
+    QVERIFY(f.main->dialogs().bd->isShown());
     QCOMPARE(f.written(), QString());
   }
 

@@ -1,7 +1,7 @@
 // The screen designs: registry order, unique names, and every control the code looks up,
 // of the kind the code expects.
 #include "art/Art.h"
-#include "fight/Layers.h"
+#include "layout/Layers.h"
 #include "layout/LayoutData.h"
 
 #include <QSet>
@@ -30,11 +30,11 @@ class LayoutScreens : public QObject {
   // the fight raises (presentation, results, player popup, flying cards) but under its refused box,
   // the card details over every screen they open from.
   void stacking() {
-    using namespace fight::layers;
+    using namespace layers;
     const qreal reco = layout::findScreen("reco")->z;
     const qreal pitem = layout::findScreen("pitem")->z;
     for (const double raised : {kVersus, kResultScreen, kFlyingCard, kStatPicture}) QVERIFY(reco > raised);
-    QVERIFY(reco < kRefusedBox);
+    QVERIFY(reco < kTopDialog);
     QVERIFY(pitem >= kResultScreen);
     for (const layout::ScreenDesign& d : layout::screens()) {
       if (d.name != "reco") QVERIFY2(reco > d.z, qPrintable(d.name));

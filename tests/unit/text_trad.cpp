@@ -14,6 +14,8 @@ class TextTrad : public QObject {
   void rows();
   void lessonsAreWrittenInBothLanguages();
   void setLangageAgainGivesTheSameTable();
+  void everyTextIsWrittenInBothLanguages();
+  void namedRowsAreTheNumberedRows();
 };
 
 void TextTrad::languageFor_data() {
@@ -52,13 +54,14 @@ void TextTrad::columns_data() {
 void TextTrad::columns() {
   QFETCH(QString, lang);
   QFETCH(bool, french);
-  Trad::setLangage(lang);
-  QCOMPARE(Trad::en.size(), 53);
-  QCOMPARE(Trad::fr.size(), 53);
-  QCOMPARE(Trad::t, french ? Trad::fr : Trad::en);
+  Trad trad;
+  trad.setLangage(lang);
+  QCOMPARE(trad.en.size(), 53);
+  QCOMPARE(trad.fr.size(), 53);
+  QCOMPARE(trad.t, french ? trad.fr : trad.en);
   for (int row = 0; row < 53; ++row) {
-    QVERIFY2(!Trad::en[row].isEmpty(), qPrintable(QString("en row %1").arg(row)));
-    QVERIFY2(!Trad::fr[row].isEmpty(), qPrintable(QString("fr row %1").arg(row)));
+    QVERIFY2(!trad.en[row].isEmpty(), qPrintable(QString("en row %1").arg(row)));
+    QVERIFY2(!trad.fr[row].isEmpty(), qPrintable(QString("fr row %1").arg(row)));
   }
 }
 
@@ -94,25 +97,43 @@ void TextTrad::rows() {
   QFETCH(int, row);
   QFETCH(QString, en);
   QFETCH(QString, fr);
-  Trad::setLangage("en");
-  QCOMPARE(Trad::en.at(row), en);
-  QCOMPARE(Trad::fr.at(row), fr);
+  const Trad trad("en");
+  QCOMPARE(trad.en.at(row), en);
+  QCOMPARE(trad.fr.at(row), fr);
 }
 
 void TextTrad::lessonsAreWrittenInBothLanguages() {
-  Trad::setLangage("fr");
+  const Trad trad("fr");
   for (int row = 21; row <= 37; ++row) {
-    QVERIFY2(Trad::en[row] != Trad::fr[row], qPrintable(QString("row %1").arg(row)));
-    QVERIFY2(Trad::en.indexOf(Trad::en[row]) == row, qPrintable(QString("row %1 repeats").arg(row)));
+    QVERIFY2(trad.en[row] != trad.fr[row], qPrintable(QString("row %1").arg(row)));
+    QVERIFY2(trad.en.indexOf(trad.en[row]) == row, qPrintable(QString("row %1 repeats").arg(row)));
   }
 }
 
 void TextTrad::setLangageAgainGivesTheSameTable() {
-  Trad::setLangage("fr");
-  const QStringList first = Trad::t;
-  Trad::setLangage("fr");
-  QCOMPARE(Trad::t, first);
-  QCOMPARE(Trad::en.size(), 53);
+  Trad trad("fr");
+  const QStringList first = trad.t;
+  trad.setLangage("fr");
+  QCOMPARE(trad.t, first);
+  QCOMPARE(trad.en.size(), 53);
+}
+
+void TextTrad::everyTextIsWrittenInBothLanguages() {
+  const Trad en("en"), fr("fr");
+  for (int i = 0; i < int(Text::Count); ++i) {
+    QVERIFY2(!en.text(Text(i)).isEmpty(), qPrintable(QString("en text %1").arg(i)));
+    QVERIFY2(!fr.text(Text(i)).isEmpty(), qPrintable(QString("fr text %1").arg(i)));
+  }
+  QCOMPARE(fr.text(Text::Retry), QString::fromUtf8("Réessayer"));
+  QCOMPARE(en.text(Text::Count), QString());
+}
+
+void TextTrad::namedRowsAreTheNumberedRows() {
+  const Trad fr("fr");
+  for (int row = 0; row < Trad::rowCount; ++row) QCOMPARE(fr.text(Text(row)), fr.t.at(row));
+  QCOMPARE(int(Text::Name), 3);
+  QCOMPARE(int(Text::ConnectionImpossible), 40);
+  QCOMPARE(int(Text::GuildBeforeInviting), 52);
 }
 
 QTEST_GUILESS_MAIN(TextTrad)

@@ -1,0 +1,29 @@
+#pragma once
+// Every duration of the client, in milliseconds of application time (the time
+// scale of platform::Timers applies to all of them in one place).
+
+namespace durations {
+
+// Repeating timers.
+inline constexpr int kRefreshPeriod = 2000;       // "refreshme|" while fighting
+inline constexpr int kClockPeriod = 1000;         // fight clocks and hurry bar
+inline constexpr int kPendingGamePeriod = 2000;   // pending-game check while in the versus queue
+inline constexpr int kAskFightToMePeriod = 3000;  // is a fight proposal waiting for me
+
+// Blocking pauses.
+inline constexpr int kPendingGamePause = 2000;  // after a pending game was found
+inline constexpr int kGiveUpPause = 1000;       // after "killme|"
+
+// Animations.
+inline constexpr int kPlayFlight = 1000;  // a played card flies to a side
+inline constexpr int kUseFlight = 2000;   // a used card flies to its target
+inline constexpr int kStatFloat = 5000;   // a stat picture rises, drifts and fades
+inline constexpr int kSwipeScroll = 500;  // a swipe eases its pane
+inline constexpr int kCardTurn = 1000;    // each half of a won card's turn in the details popup
+inline constexpr int kFireFlames = 900;   // the sign-in fire burns
+inline constexpr int kFireShown = 1000;   // the sign-in fire and name are taken away
+
+// The fight's hurry bar is full at this many seconds.
+inline constexpr int kHurrySeconds = 30;
+
+}  // namespace durations
