@@ -28,8 +28,8 @@ inline QByteArray jpeg(const QSize& size, const QString& label) {
   return bytes;
 }
 
-inline bool cachePicture(const QString& url, const QByteArray& bytes) {
-  const auto path = cache::LocalCacheSettings::cachePath(url);
+inline bool cachePicture(const cache::LocalCacheSettings& cache, const QString& url, const QByteArray& bytes) {
+  const auto path = cache.cachePath(url);
   if (!path) return false;
   QDir().mkpath(QFileInfo(*path).path());
   QFile f(*path);
@@ -38,13 +38,14 @@ inline bool cachePicture(const QString& url, const QByteArray& bytes) {
 
 // Small pictures of the whole sandbox catalogue and the portraits of users 1 and 2,
 // under the addresses the client builds from webBase and the catalogue release.
-inline bool cacheFightPictures(const QString& webBase, const QString& releasedb) {
+inline bool cacheFightPictures(const cache::LocalCacheSettings& cache, const QString& webBase,
+                               const QString& releasedb) {
   bool ok = true;
   for (const sandbox::CatalogueItem& it : sandbox::catalogue())
-    ok &= cachePicture(webBase + "/image/itemmin/" + QString::number(it.id) + ".jpg?" + releasedb,
+    ok &= cachePicture(cache, webBase + "/image/itemmin/" + QString::number(it.id) + ".jpg?" + releasedb,
                        jpeg(QSize(300, 67), it.nameEn));
   for (int user : {1, 2})
-    ok &= cachePicture(webBase + "/image/portrait/" + QString::number(user) + ".jpg?" + releasedb,
+    ok &= cachePicture(cache, webBase + "/image/portrait/" + QString::number(user) + ".jpg?" + releasedb,
                        jpeg(QSize(400, 400), QString("Fighter %1").arg(user)));
   return ok;
 }

@@ -37,8 +37,9 @@ void BM_AddressCopy(benchmark::State& state) {
 BENCHMARK(BM_AddressCopy);
 
 void BM_AddressMapping(benchmark::State& state) {
-  cache::LocalCacheSettings::setWorkingDirectory(tmp().path());
-  for (auto _ : state) benchmark::DoNotOptimize(cache::LocalCacheSettings::cachePath(kUrl));
+  cache::LocalCacheSettings settings;
+  settings.setWorkingDirectory(tmp().path());
+  for (auto _ : state) benchmark::DoNotOptimize(settings.cachePath(kUrl));
 }
 BENCHMARK(BM_AddressMapping);
 
@@ -55,9 +56,10 @@ void BM_DecodeInMemory(benchmark::State& state) {
 BENCHMARK(BM_DecodeInMemory);
 
 void BM_WarmPictureLoad(benchmark::State& state) {
-  cache::LocalCacheSettings::setWorkingDirectory(tmp().path());
-  cache::NetClassFactory::initialize(cache::LoaderKind::LocalCache, cache::URLLoaderKind::LocalCache);
-  const QString path = *cache::LocalCacheSettings::cachePath(kUrl);
+  cache::NetClassFactory loaders;
+  loaders.settings().setWorkingDirectory(tmp().path());
+  loaders.initialize(cache::LoaderKind::LocalCache, cache::URLLoaderKind::LocalCache);
+  const QString path = *loaders.settings().cachePath(kUrl);
   QFile::remove(path);
   QDir().mkpath(QFileInfo(path).path());
   QFile f(path);
@@ -67,7 +69,7 @@ void BM_WarmPictureLoad(benchmark::State& state) {
   for (auto _ : state) {
     bool done = false;
     QEventLoop loop;
-    auto loader = cache::NetClassFactory::createLoader();
+    auto loader = loaders.createLoader();
     loader->load(
         kUrl,
         [&](const QPixmap& pm) {

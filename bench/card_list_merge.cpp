@@ -49,8 +49,8 @@ void drain() {
 
 struct Setup {
   Setup() {
-    f.main->releasedb = "1";
-    ok = benchdata::cacheFightPictures(f.main->webBase(), f.main->releasedb);
+    f.main->session().releasedb = "1";
+    ok = benchdata::cacheFightPictures(f.main->loaders().settings(), f.main->web().base(), f.main->session().releasedb);
     list = f.main->cards().myLReady;
   }
   bool allShown() const {

@@ -53,8 +53,8 @@ Snapshot midFightRefresh() {
 
 struct Setup {
   Setup() {
-    f.main->releasedb = "1";
-    ok = benchdata::cacheFightPictures(f.main->webBase(), f.main->releasedb);
+    f.main->session().releasedb = "1";
+    ok = benchdata::cacheFightPictures(f.main->loaders().settings(), f.main->web().base(), f.main->session().releasedb);
     shot = midFightRefresh();
     ok &= shot.lines.size() == 7;
     f.enterFight();

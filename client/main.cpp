@@ -4,7 +4,6 @@
 #include "app/Settings.h"
 #include "automation/ScriptRunner.h"
 #include "platform/Browser.h"
-#include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/KeyValueStore.h"
 #include "platform/PushService.h"
@@ -46,15 +45,15 @@ int main(int argc, char** argv) {
   if (cli.isSet("data")) settings.dataDirectory = cli.value("data");
   if (cli.isSet("api")) settings.setApi(cli.value("api"));
   if (cli.isSet("webhost")) settings.myhost = cli.value("webhost");
-  if (cli.isSet("lang")) platform::Device::overrideLanguage(cli.value("lang"));
-  if (cli.isSet("os-text")) platform::Device::overrideRuntimeVersionText(cli.value("os-text"));
+  if (cli.isSet("lang")) settings.language = cli.value("lang");
+  if (cli.isSet("os-text")) settings.runtimeText = cli.value("os-text");
   if (cli.isSet("stage")) {
     const QStringList wh = cli.value("stage").toLower().split('x');
     if (wh.size() != 2 || wh[0].toInt() <= 0 || wh[1].toInt() <= 0) {
       std::fprintf(stderr, "cardclient: --stage wants WxH, e.g. 1334x750\n");
       return 2;
     }
-    platform::Device::overrideResolution(QSize(wh[0].toInt(), wh[1].toInt()));
+    settings.stage = QSize(wh[0].toInt(), wh[1].toInt());
   }
   if (settings.headless) platform::Browser::setRecordOnly(true);
   if (cli.isSet("identity")) {

@@ -1,10 +1,12 @@
 #include "DeviceIdentity.h"
 
-#include "Gogogo.h"
+#include "net/ApiClient.h"
 #include "platform/KeyValueStore.h"
 #include "platform/PushService.h"
-#include "platform/ScreenBuilder.h"
 #include "platform/TextField.h"
+#include "state/NewPlayer.h"
+#include "state/Session.h"
+#include "ui/TextMessage.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
@@ -14,14 +16,14 @@ namespace {
 const QString kSymbols = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 }
 
-DeviceIdentity::DeviceIdentity(Gogogo& main) : m(main) {}
+DeviceIdentity::DeviceIdentity(Context context) : c(std::move(context)) {}
 
 QString DeviceIdentity::getUUID() {
-  if (m.store().has("UUID")) return QString::fromUtf8(m.store().value("UUID"));
+  if (c.store.has("UUID")) return QString::fromUtf8(c.store.value("UUID"));
   const QString id = generateRandomString(10);
-  m.store().set("UUID", id.toUtf8());
-  m.store().flush();
-  m.oncreate = 1;
+  c.store.set("UUID", id.toUtf8());
+  c.store.flush();
+  c.newPlayer.oncreate = 1;
   return id;
 }
 
@@ -49,32 +51,32 @@ QString DeviceIdentity::getOS(const QSize& resolution, const QString& runtime) {
 }
 
 void DeviceIdentity::doNotifReg() {
-  platform::PushService& push = m.push();
+  platform::PushService& push = c.push;
   push.configure(true, true);
   if (!idsHandlerSet_) {
     push.onIdsAvailable([this](const QString& userId, const QString& token) { onPushIdsAvailable(userId, token); });
     idsHandlerSet_ = true;
   }
   push.setRequiresUserPrivacyConsent(true);
-  m.oknot = push.start(m.settings.pushAppId) ? 1 : 0;
+  oknot = push.start(c.pushAppId) ? 1 : 0;
   addUUID();
   push.provideUserConsent(true);
 }
 
 void DeviceIdentity::onPushIdsAvailable(const QString& userId, const QString&) {
-  if (m.oknot != 1) return;
+  if (oknot != 1) return;
   sendNotifData(userId);
 }
 
 void DeviceIdentity::sendNotifData(const QString& userId) {
   const QList<QPair<QString, QString>> vars{{"id", "me"}, {"notiftoken", userId}};
-  m.ApiCall("/users/", "PUT", &vars, nullptr, "sendNotifData");
+  c.api.call("/users/", "PUT", &vars, nullptr, "sendNotifData");
 }
 
 void DeviceIdentity::addUUID() {
-  const QString line = "V" + m.version + " " + m.myLang + " " + QString::number(m.oknot);
+  const QString line = "V" + c.version + " " + c.session.myLang + " " + QString::number(oknot);
   if (!infoLine_)
-    infoLine_ = m.textMessage(line, 22, 130, 100, 500, 30, m.screen("menub"), 0xFFFFFF);
+    infoLine_ = ui::textMessage(line, 22, 130, 100, 500, 30, c.menub, 0xFFFFFF);
   else
     infoLine_->setText(line);
 }

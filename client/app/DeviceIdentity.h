@@ -6,14 +6,34 @@
 #include <QSize>
 #include <QString>
 
-class Gogogo;
 namespace platform {
+class DisplayObject;
+class KeyValueStore;
+class PushService;
 class TextField;
+}  // namespace platform
+namespace net {
+class ApiClient;
 }
+namespace state {
+struct Session;
+struct NewPlayer;
+}  // namespace state
 
 class DeviceIdentity {
  public:
-  explicit DeviceIdentity(Gogogo& main);
+  struct Context {
+    platform::KeyValueStore& store;
+    platform::PushService& push;
+    net::ApiClient& api;
+    const state::Session& session;  // the language
+    state::NewPlayer& newPlayer;    // `oncreate` is set here
+    QString pushAppId;
+    QString version;                 // the application's version
+    platform::DisplayObject* menub;  // where the information line goes
+  };
+
+  explicit DeviceIdentity(Context context);
 
   QString getUUID();
   // Date prefix then `length` symbols drawn from A-Z and 0-9.
@@ -27,8 +47,10 @@ class DeviceIdentity {
   void sendNotifData(const QString& userId);
   void addUUID();
 
+  int oknot = 0;  // 1 when the push service started
+
  private:
-  Gogogo& m;
+  Context c;
   QPointer<platform::TextField> infoLine_;
   bool idsHandlerSet_ = false;
 };

@@ -1,13 +1,13 @@
 #include "GlowPulse.h"
 
-#include "Gogogo.h"
+#include "Random.h"
 #include "platform/DisplayObject.h"
 #include "platform/Filters.h"
 #include "platform/Timers.h"
 
 #include <algorithm>
 
-GlowPulse::GlowPulse(Gogogo& main) : m(main) {}
+GlowPulse::GlowPulse(platform::DisplayObject* target) : glowtarget(target) {}
 
 GlowPulse::~GlowPulse() { platform::FrameTicker::remove(tick_); }
 
@@ -16,8 +16,8 @@ void GlowPulse::start() {
 }
 
 void GlowPulse::increaseGlow() {
-  blurX = std::clamp(blurX + m.randomRange(-10, 10), 0.0, 255.0);
-  blurY = std::clamp(blurY + m.randomRange(-10, 10), 0.0, 255.0);
+  blurX = std::clamp(blurX + randomRange(-10, 10), 0.0, 255.0);
+  blurY = std::clamp(blurY + randomRange(-10, 10), 0.0, 255.0);
   if (rising) {
     alpha += 0.05;
     if (alpha > 0.8) rising = false;
@@ -25,5 +25,5 @@ void GlowPulse::increaseGlow() {
     alpha -= 0.05;
     if (alpha < 0.1) rising = true;
   }
-  if (m.glowtarget) platform::Filters::glow(m.glowtarget, QColor(255, 255, 255), blurX, blurY, alpha);
+  if (glowtarget) platform::Filters::glow(glowtarget, QColor(255, 255, 255), blurX, blurY, alpha);
 }

@@ -2,21 +2,22 @@
 
 #include "DeviceIdentity.h"
 #include "GlowPulse.h"
+#include "Random.h"
 #include "Recovery.h"
 #include "ScreenLayout.h"
 #include "Startup.h"
+#include "art/Art.h"
 #include "cache/NetClassFactory.h"
-#include "cache/LocalCacheSettings.h"
 #include "cards/Cards.h"
 #include "character/MenuHeader.h"
 #include "fight/Fight.h"
+#include "fight/FightView.h"
+#include "layout/Layers.h"
 #include "layout/LayoutData.h"
 #include "net/ApiClient.h"
 #include "net/FightConnection.h"
-#include "platform/ByteChannel.h"
 #include "platform/Browser.h"
 #include "platform/Device.h"
-#include "platform/FireEffect.h"
 #include "platform/Files.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Picture.h"
@@ -25,129 +26,238 @@
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "platform/Timers.h"
-#include "art/Art.h"
-#include "layout/Layers.h"
+#include "social/FightRequestPoll.h"
 #include "text/Trad.h"
 #include "ui/Dialogs.h"
+#include "ui/Perso.h"
+#include "ui/TextMessage.h"
 
 #include <QLoggingCategory>
-#include <QRandomGenerator>
 
-Q_LOGGING_CATEGORY(lcMain, "card.main", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcTodo, "card.todo", QtWarningMsg)
 
 using platform::DisplayObject;
 
 Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push, QObject* parent)
     : QObject(parent), settings(s), push_(std::move(push)) {
   if (!push_) push_ = std::make_unique<platform::DesktopPushService>();
-  if (!settings.dataDirectory.isEmpty()) platform::Files::setPrivateDirectory(settings.dataDirectory);
-
-  // The stage is landscape whatever the device reports.
-  const QSize res = platform::Device::resolution();
-  myStageWidth = std::max(res.width(), res.height());
-  myStageHeight = std::min(res.width(), res.height());
-  stage_ = std::make_unique<platform::Stage>(QSize(myStageWidth, myStageHeight));
-  stage_->topLayer()->setZValue(layers::kTopLayer);
-  dialogs_ = std::make_unique<ui::Dialogs>(*stage_);
-
-  // Design-time screens exist before the constructor runs its steps.
-  for (const layout::ScreenDesign& d : layout::screens()) {
-    allscreen << d.name;
-    screens_.insert(d.name, nullptr);
-  }
-
-  // 1. language and text table
-  myLang = Trad::languageFor(platform::Device::language());
-  trad_ = std::make_unique<Trad>(myLang);
-  // 5 (needed by the screen builder's iPad offsets).
-  myOS = DeviceIdentity::getOS(platform::Device::resolution(), platform::Device::runtimeVersionText());
-  for (const layout::ScreenDesign& d : layout::screens()) {
-    platform::Screen* sc =
-        platform::ScreenBuilder::build(d, iPad(), [this](int row) { return trad_->text(Text(row)); });
-    screens_[d.name] = sc;
-    stage_->root()->addChild(sc);
-  }
-  setFrameLabels();
-
-  // 2. settings
-  myhost = settings.myhost;
-  sockethost = settings.sockethost;
-  apipath = settings.apipath;
-  release = settings.release;
-  // 3. card view resources
-  cards_ = std::make_unique<cards::Cards>(*this);
-  // 4.
-  version = platform::Device::applicationVersion();
-  // 7. the cache lives in the private storage directory
-  cache::LocalCacheSettings::setWorkingDirectory(platform::Files::privateDirectory());
-  cache::NetClassFactory::initialize(cache::LoaderKind::LocalCache, cache::URLLoaderKind::LocalCache);
-  store_ = std::make_unique<platform::KeyValueStore>(platform::Files::privateDirectory(), "qmk");
-  api_ = std::make_unique<net::ApiClient>(apipath, settings.apiHostHeader.toUtf8(),
-                                          [this](const QString& label) { onError(label); });
-  socket_ = std::make_unique<net::FightConnection>();
-  recovery_ = std::make_unique<Recovery>(*this);
-  identity_ = std::make_unique<DeviceIdentity>(*this);
-  startup_ = std::make_unique<Startup>(*this);
-  header_ = std::make_unique<character::MenuHeader>(*this);
-  glow_ = std::make_unique<GlowPulse>(*this);
-  fight_ = std::make_unique<fight::Fight>(*this);
-
-  // 11.
-  mySP1h = iPad() ? 730 : 530;
-  mySP2h = iPad() ? 550 : 420;
-  mySP3h = mySP1h;
-  // 12.
-  storeurl = iPad() ? settings.storeIos : settings.storeAndroid;
-  // 13.
+  // The language comes first: the screens are built with its texts.
+  session_.myLang = Trad::languageFor(settings.language.isEmpty() ? platform::Device::language() : settings.language);
+  session_.release = settings.release;
+  trad_ = std::make_unique<Trad>(session_.myLang);
+  // The device's size and kind come before the screens: the builder moves controls on an iPad.
+  readDeviceFacts();
+  buildStage();
+  buildScreens();
+  createServices();
+  // Each subsystem resolves the controls it drives: after the screens are built.
+  createSubsystems();
   layOutScreens();
-  // 14.
   placeDesignMembers();
-  // 15.
   connect(stage_.get(), &platform::Stage::activated, this, &Gogogo::onActiv);
   connect(stage_.get(), &platform::Stage::deactivated, this, &Gogogo::onDeActiv);
-  // 16. the fire of the sign-in
-  fire = new platform::FireEffect(QSizeF(1500, 500));
-  fire->setPos(welcome->pos() + QPointF(welcome->width() / 2 - 750, welcome->height() / 2 - 250));
-  // 17.
-  UUID = identity_->getUUID();
-  identity_->addUUID();
-  // 18.
+  // The sign-in asks for the identity's token: it must be read before the first request.
+  readIdentity();
+  // The session and welcome requests go out one after the other without waiting.
   startup_->getSession();
   startup_->getWelcome();
-  // 19.
   wireMenu();
-  // 21-23. the fight board and its connection
   fight_->wireBoard();
   cards_->createLists();
-  // 24.
-  mdx = iPad() ? 150 : 0;
-  // 25.
-  glowtarget = ctl("menub.btnguilds");
   glow_->start();
 }
 
-Gogogo::~Gogogo() {
-  for (int* h : {&my_timedProcess, &my_timedRProcess, &my_timedCProcess, &my_timedAskFight, &my_timedAskFightToMe}) {
-    platform::Timers::clear(*h);
-    *h = 0;
-  }
-  fight_.reset();
-  cards_.reset();
+Gogogo::~Gogogo() = default;
+
+// --- the constructor's steps ------------------------------------------------------
+
+void Gogogo::readDeviceFacts() {
+  const QSize res = settings.stage.isValid() ? settings.stage : platform::Device::resolution();
+  const QString runtime =
+      settings.runtimeText.isEmpty() ? platform::Device::runtimeVersionText() : settings.runtimeText;
+  state::DeviceFacts& d = device_;
+  // The stage is landscape whatever the device reports.
+  d.myStageWidth = std::max(res.width(), res.height());
+  d.myStageHeight = std::min(res.width(), res.height());
+  d.myOS = DeviceIdentity::getOS(res, runtime);
+  d.version = platform::Device::applicationVersion();
+  d.mySP1h = d.iPad() ? 730 : 530;
+  d.mySP2h = d.iPad() ? 550 : 420;
+  d.mySP3h = d.mySP1h;
+  d.mdx = d.iPad() ? 150 : 0;
 }
 
-platform::Screen* Gogogo::screen(const QString& name) const { return screens_.value(name, nullptr); }
+void Gogogo::buildStage() {
+  stage_ = std::make_unique<platform::Stage>(QSize(device_.myStageWidth, device_.myStageHeight));
+  stage_->topLayer()->setZValue(layers::kTopLayer);
+  dialogs_ = std::make_unique<ui::Dialogs>(*stage_);
+}
+
+void Gogogo::buildScreens() {
+  for (const layout::ScreenDesign& d : layout::screens()) {
+    platform::Screen* sc =
+        platform::ScreenBuilder::build(d, device_.iPad(), [this](int row) { return trad_->text(Text(row)); });
+    screens_.add(sc);
+    stage_->root()->addChild(sc);
+  }
+  setFrameLabels();
+}
+
+void Gogogo::setFrameLabels() {
+  setText("menub.playertxt", trad_->text(Text::Name) + " :");
+  setText("menub.goldtxt", trad_->text(Text::Gold) + " :");
+  setText("pvp.pvptxt", trad_->text(Text::WaitForOpponent));
+  setText("avatar.avatartxt", trad_->text(Text::ChooseAvatar));
+  setText("reco.recotxt", trad_->text(Text::ConnectionImpossible));
+}
+
+void Gogogo::createServices() {
+  const QString dir = settings.dataDirectory.isEmpty() ? platform::Files::privateDirectory() : settings.dataDirectory;
+  // This client's cache, in its own private storage directory.
+  loaders_ = std::make_unique<cache::NetClassFactory>();
+  loaders_->settings().setWorkingDirectory(dir);
+  loaders_->initialize(cache::LoaderKind::LocalCache, cache::URLLoaderKind::LocalCache);
+  store_ = std::make_unique<platform::KeyValueStore>(dir, "qmk");
+  api_ = std::make_unique<net::ApiClient>(
+      settings.apipath, settings.apiHostHeader.toUtf8(), [this](const QString& label) { onError(label); }, *loaders_);
+  socket_ = std::make_unique<net::FightConnection>();
+}
+
+void Gogogo::createSubsystems() {
+  // Callbacks name subsystems created further down: they run only once the constructor is done.
+  recovery_ = std::make_unique<Recovery>(Recovery::Context{
+      *socket_,
+      screens_.need<platform::Screen>("reco"),
+      screens_.need<DisplayObject>("reco.recobtn"),
+      [this] { fight_->cleanOnfight(); },
+      [this] { Login(); },
+      [this] { emit reconnectShown(); },
+  });
+  identity_ = std::make_unique<DeviceIdentity>(DeviceIdentity::Context{*store_, *push_, *api_, session_, newPlayer_,
+                                                                       settings.pushAppId, device_.version,
+                                                                       screens_.need<platform::Screen>("menub")});
+  startup_ = std::make_unique<Startup>(Startup::Context{
+      *api_,
+      *store_,
+      *stage_,
+      *dialogs_,
+      *trad_,
+      *loaders_,
+      web(),
+      session_,
+      newPlayer_,
+      device_,
+      catalogue_,
+      device_.iPad() ? settings.storeIos : settings.storeAndroid,
+      screens_.need<platform::Screen>("splash"),
+      screens_.need<DisplayObject>("splash.progress"),
+      screens_.need<platform::Screen>("menub"),
+      [this] { startCharacterCreation(); },
+      [this] { getAvatar(); },
+      [this] { startFirstFight(); },
+      [this] { identity_->doNotifReg(); },
+      [this] { header_->getMyPerso(); },
+      [this] { cards_->pitemanim = 0; },
+      [this] { fight_->checkVL(); },
+      [this] { fight_->checkExistGame(); },
+      [this] { fightRequests_->start(); },
+      [this](const QString& what) { onError(what); },
+      [this] { emit menuShown(); },
+  });
+  header_ = std::make_unique<character::MenuHeader>(character::MenuHeader::Context{
+      *api_, *loaders_, web(), session_, device_, summary_, character::MenuHeaderView::resolve(screens_),
+      [this](platform::PointerEvent& e) { fight_->pdispoff(e); }});
+  glow_ = std::make_unique<GlowPulse>(screens_.need<DisplayObject>("menub.btnguilds"));
+  cards_ = std::make_unique<cards::Cards>(cards::Cards::Context{
+      catalogue_, session_, device_, *loaders_, web(), cards::CardsView::resolve(screens_),
+      [this](const QString& dbid) { fight_->getItemSock(dbid); }, [this] { fight_->rewClean(); }});
+  fight_ = std::make_unique<fight::Fight>(fight::Fight::Context{
+      *api_,
+      *socket_,
+      *stage_,
+      *dialogs_,
+      gears_,
+      *loaders_,
+      web(),
+      *trad_,
+      session_,
+      device_,
+      *cards_,
+      settings.sockethost,
+      fight::FightView::resolve(screens_),
+      [this] { showmenu(); },
+      [this] { Login(); },
+      [this] { resetmeall(); },
+      [this] { dispReconnect(); },
+      [this](const QString& what) { onError(what); },
+      [this] { startup_->doTutoDone(); },
+      [this] { return header_->myImage.data(); },
+      [this] { header_->setPersoImg(); },
+  });
+  fightRequests_ = std::make_unique<social::FightRequestPoll>([this] { checkAskFightToMe(); });
+}
+
+void Gogogo::layOutScreens() {
+  ScreenLayout rules(device_.myStageWidth, device_.myStageHeight, device_.iPad());
+  for (const QString& name : allscreen()) {
+    platform::Screen* sc = screen(name);
+    sc->setVisible(false);
+    const ScreenPlacement pl = rules.place(name, sc->ownSize());
+    sc->setScaleXY(pl.scale, pl.scale);
+    sc->setPos(pl.x, pl.y);
+  }
+  device_.bagXnext = rules.pages().bagXnext;
+  device_.bagXback = rules.pages().bagXback;
+  device_.bagXMnext = rules.pages().bagXMnext;
+  device_.bagXMback = rules.pages().bagXMback;
+}
+
+void Gogogo::placeDesignMembers() {
+  if (auto* pvpgear = ctlAs<platform::Clip>("pvp.pvpgear")) pvpgear->stop();
+  DisplayObject* root = stage_->root();
+  const QPointF centre = device_.stageCentre();
+  // The splash is designed around its origin: it sits at the stage centre.
+  if (platform::Screen* splash = screen("splash")) {
+    splash->setPos(centre - QPointF(splash->width() / 2, splash->height() / 2));
+    splash->setVisible(true);
+  }
+  if (platform::Screen* pitem = screen("pitem"))
+    pitem->setPos(centre - QPointF(pitem->width() / 2, pitem->height() / 2));
+  const QPixmap gear = art::picture("gear2", QSizeF(64, 64));
+  gears_.mygear = new platform::Clip(gear, "mygear");
+  gears_.yougear = new platform::Clip(gear, "yougear");
+  for (platform::Clip* g : {gears_.mygear.data(), gears_.yougear.data()}) {
+    g->setVisible(false);
+    g->setZValue(layers::kBusy);
+    root->addChild(g);
+  }
+  gears_.mygear->setPos(centre - QPointF(32, 32));
+  gears_.yougear->setPos(QPointF(device_.myStageWidth - 150, 20));
+}
+
+void Gogogo::readIdentity() {
+  session_.UUID = identity_->getUUID();
+  identity_->addUUID();
+}
+
+void Gogogo::wireMenu() {
+  // Menu buttons act on press.
+  const std::pair<const char*, void (Gogogo::*)()> buttons[] = {
+      {"worldbtn", &Gogogo::goworld},     {"deckbtn", &Gogogo::godeck},    {"marketbtn", &Gogogo::gomarket},
+      {"photobtn", &Gogogo::getAvatar},   {"btnforum", &Gogogo::goForum},  {"btnversus", &Gogogo::goVersus},
+      {"btnfriends", &Gogogo::goFriends}, {"btnguilds", &Gogogo::goGuilds}};
+  for (const auto& [name, action] : buttons)
+    if (DisplayObject* btn = screens_.need<DisplayObject>(QStringLiteral("menub.") + name))
+      btn->addPressHandler([this, action](platform::PointerEvent&) { (this->*action)(); });
+}
+
+// --- display -------------------------------------------------------------------------
 
 DisplayObject* Gogogo::ctl(const QString& path) const {
-  const int dot = path.indexOf('.');
-  if (dot < 0) {
-    if (path == "mygear") return mygear;
-    if (path == "yougear") return yougear;
-    if (path == "welcome") return welcome;
-    if (path == "cropButton") return cropButton;
-    return screen(path);
-  }
-  platform::Screen* sc = screen(path.left(dot));
-  return sc ? sc->child(path.mid(dot + 1)) : nullptr;
+  if (path == "mygear") return gears_.mygear;
+  if (path == "yougear") return gears_.yougear;
+  if (path == "welcome") return startup_ ? startup_->welcome.data() : nullptr;
+  return screens_.find(path);
 }
 
 void Gogogo::setText(const QString& path, const QString& value) {
@@ -159,92 +269,14 @@ QString Gogogo::text(const QString& path) const {
   return t ? t->text() : QString();
 }
 
-void Gogogo::show(const QString& name, bool visible) {
-  if (DisplayObject* o = ctl(name)) o->setVisible(visible);
-}
+void Gogogo::show(const QString& name, bool visible) { platform::setShown(ctl(name), visible); }
 
 bool Gogogo::shown(const QString& name) const {
   DisplayObject* o = ctl(name);
   return o && o->isShown();
 }
 
-void Gogogo::setFrameLabels() {
-  setText("menub.playertxt", trad_->text(Text::Name) + " :");
-  setText("menub.goldtxt", trad_->text(Text::Gold) + " :");
-  setText("pvp.pvptxt", trad_->text(Text::WaitForOpponent));
-  setText("avatar.avatartxt", trad_->text(Text::ChooseAvatar));
-  setText("reco.recotxt", trad_->text(Text::ConnectionImpossible));
-}
-
-void Gogogo::layOutScreens() {
-  ScreenLayout rules(myStageWidth, myStageHeight, iPad());
-  for (const QString& name : allscreen) {
-    platform::Screen* sc = screen(name);
-    if (!sc) continue;
-    sc->setVisible(false);
-    const ScreenPlacement pl = rules.place(name, sc->ownSize());
-    sc->setScaleXY(pl.scale, pl.scale);
-    sc->setPos(pl.x, pl.y);
-  }
-  bagXnext = rules.pages().bagXnext;
-  bagXback = rules.pages().bagXback;
-  bagXMnext = rules.pages().bagXMnext;
-  bagXMback = rules.pages().bagXMback;
-}
-
-void Gogogo::placeDesignMembers() {
-  if (auto* pvpgear = ctlAs<platform::Clip>("pvp.pvpgear")) pvpgear->stop();
-  DisplayObject* root = stage_->root();
-  const QPointF centre(myStageWidth / 2.0, myStageHeight / 2.0);
-  // The splash is designed around its origin: it sits at the stage centre.
-  if (platform::Screen* splash = screen("splash")) {
-    splash->setPos(centre - QPointF(splash->width() / 2, splash->height() / 2));
-    splash->setVisible(true);
-  }
-  if (platform::Screen* pitem = screen("pitem")) {
-    pitem->setPos(centre - QPointF(pitem->width() / 2, pitem->height() / 2));
-    pitemx = pitem->width();
-    pitemy = pitem->height();
-  }
-  const QPixmap gear = art::picture("gear2", QSizeF(64, 64));
-  mygear = new platform::Clip(gear, "mygear");
-  yougear = new platform::Clip(gear, "yougear");
-  for (platform::Clip* g : {mygear.data(), yougear.data()}) {
-    g->setVisible(false);
-    g->setZValue(layers::kBusy);
-    root->addChild(g);
-  }
-  mygear->setPos(centre - QPointF(32, 32));
-  yougear->setPos(QPointF(myStageWidth - 150, 20));
-  welcome = new platform::TextField("welcome");
-  welcome->setSize(QSizeF(900, 120));
-  welcome->setFormat({QString(), 80, art::kGold, 1, true});
-  welcome->setPos(centre - QPointF(450, 60));
-  welcome->setZValue(layers::kWelcome);
-  welcome->setVisible(false);
-  root->addChild(welcome);
-  auto* crop = new platform::DisplayObject("cropButton");
-  crop->setVisible(false);
-  root->addChild(crop);
-  crop->setPos(myStageWidth / 2.0, myStageHeight - 70);
-  cropButton = crop;
-}
-
-void Gogogo::wireMenu() {
-  // Menu buttons act on press. Screens that come later attach their own work here.
-  const QStringList buttons{"worldbtn", "deckbtn",   "marketbtn",  "photobtn",
-                            "btnforum", "btnversus", "btnfriends", "btnguilds"};
-  for (const QString& b : buttons) {
-    DisplayObject* btn = ctl("menub." + b);
-    if (!btn) continue;
-    if (b == "btnforum") btn->addPressHandler([this](platform::PointerEvent&) { goForum(); });
-  }
-}
-
-void Gogogo::ApiCall(const QString& path, const QString& method, const QList<QPair<QString, QString>>* variables,
-                     Complete onComplete, const QString& label, int cache) {
-  api_->call(path, method, variables, std::move(onComplete), label, cache == 1);
-}
+// --- operations ----------------------------------------------------------------------
 
 void Gogogo::showmenu() { startup_->showmenu(); }
 void Gogogo::Login() { startup_->Login(); }
@@ -256,32 +288,26 @@ void Gogogo::goForum() { platform::Browser::open(settings.forum); }
 
 platform::TextField* Gogogo::textMessage(const QString& value, int size, qreal x, qreal y, qreal width, qreal height,
                                          DisplayObject* parent, unsigned colour) {
-  auto* t = new platform::TextField("textMessage");
-  t->setSize(QSizeF(width, height));
-  t->setFormat({QString(), size, QColor::fromRgb(colour), 0, false});
-  t->setText(value);
-  t->setPos(x, y);
-  if (parent) parent->addChild(t);
-  return t;
+  return ui::textMessage(value, size, x, y, width, height, parent, colour);
 }
 
-int Gogogo::randomRange(int min, int max) {
-  return int(std::floor(QRandomGenerator::global()->generateDouble() * (max - min + 1))) + min;
-}
+int Gogogo::randomRange(int min, int max) { return ::randomRange(min, max); }
 
 void Gogogo::onActiv() {
-  if (my_timedAskFightToMe == 0 && shown("menub")) startup_->startAskFightPoll();
+  if (!fightRequests_->running() && shown("menub")) fightRequests_->start();
 }
 
-void Gogogo::onDeActiv() {
-  platform::Timers::clear(my_timedAskFightToMe);
-  my_timedAskFightToMe = 0;
-}
+void Gogogo::onDeActiv() { fightRequests_->stop(); }
 
-void Gogogo::clearGear() {
-  for (platform::Clip* g : {mygear.data(), yougear.data()}) {
-    if (!g) continue;
-    g->setVisible(false);
-    g->stop();
-  }
-}
+// --- screens still to come -------------------------------------------------------------
+
+void Gogogo::startCharacterCreation() { qCWarning(lcTodo) << "character creation is not built yet"; }
+void Gogogo::getAvatar() { qCWarning(lcTodo) << "the avatar gallery is not built yet"; }
+void Gogogo::startFirstFight() { qCWarning(lcTodo) << "the first fight (world map) is not built yet"; }
+void Gogogo::goworld() { qCWarning(lcTodo) << "the world map is not built yet"; }
+void Gogogo::godeck() { qCWarning(lcTodo) << "the deck editor is not built yet"; }
+void Gogogo::gomarket() { qCWarning(lcTodo) << "the market is not built yet"; }
+void Gogogo::goVersus() { qCWarning(lcTodo) << "the versus queue is not built yet"; }
+void Gogogo::goFriends() { qCWarning(lcTodo) << "the friends screen is not built yet"; }
+void Gogogo::goGuilds() { qCWarning(lcTodo) << "the guilds screen is not built yet"; }
+void Gogogo::checkAskFightToMe() { qCWarning(lcTodo) << "the fight-request poll is not built yet"; }

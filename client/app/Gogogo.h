@@ -1,25 +1,28 @@
 #pragma once
-// The main object: owns the stage, every screen, the subsystems and the state
-// that several subsystems share. Subsystems reach each other through it.
+// The main object: the composition root. It builds the stage and the screens,
+// owns the shared state and the services, creates every subsystem with what
+// that subsystem uses and wires them to each other through callbacks.
 #include "Settings.h"
+#include "cards/Catalogue.h"
 #include "net/WebAddress.h"
-#include "platform/Json.h"
+#include "platform/Screens.h"
+#include "state/DeviceFacts.h"
+#include "state/NewPlayer.h"
+#include "state/PlayerSummary.h"
+#include "state/Session.h"
+#include "ui/BusyIndicators.h"
 
-#include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <memory>
 
+class Trad;
 namespace platform {
 class Stage;
 class Screen;
 class DisplayObject;
 class TextField;
-class Clip;
-class FireEffect;
 class KeyValueStore;
 class PushService;
 struct PointerEvent;
@@ -28,11 +31,12 @@ namespace net {
 class ApiClient;
 class FightConnection;
 }  // namespace net
+namespace cache {
+class NetClassFactory;
+}
 namespace ui {
 class Dialogs;
-class Perso;
-class LabeledCircle;
-}  // namespace ui
+}
 namespace character {
 class MenuHeader;
 }
@@ -42,8 +46,10 @@ class Fight;
 namespace cards {
 class Cards;
 }
+namespace social {
+class FightRequestPoll;
+}
 
-class Trad;
 class Startup;
 class Recovery;
 class DeviceIdentity;
@@ -55,10 +61,16 @@ class Gogogo : public QObject {
   Gogogo(const Settings& settings, std::unique_ptr<platform::PushService> push, QObject* parent = nullptr);
   ~Gogogo() override;
 
+  const Settings settings;
+
   // --- display -------------------------------------------------------------
   platform::Stage& stage() const { return *stage_; }
-  platform::Screen* screen(const QString& name) const;
+  // The screens in the order of their registry (`allscreen`).
+  const QStringList& allscreen() const { return screens_.names(); }
+  platform::Screens& screens() { return screens_; }
+  platform::Screen* screen(const QString& name) const { return screens_.screen(name); }
   // "menub.worldbtn": a named control of a screen; "mygear", "welcome": members of the main object.
+  // For the automation driver and tests; subsystems hold typed views of their controls.
   platform::DisplayObject* ctl(const QString& path) const;
   template <class T>
   T* ctlAs(const QString& path) const {
@@ -68,84 +80,36 @@ class Gogogo : public QObject {
   QString text(const QString& path) const;
   void show(const QString& screenName, bool visible = true);
   bool shown(const QString& screenName) const;
-  QStringList allscreen;
 
-  // --- settings and device values -----------------------------------------
-  Settings settings;
-  QString myhost, sockethost, apipath, storeurl, release;
-  QString version, myOS;
-  int myStageWidth = 0, myStageHeight = 0;
-  int mySP1h = 530, mySP2h = 420, mySP3h = 530, lgspan = 420, boxh = 120, mdx = 0;
-  qreal pitemx = 0, pitemy = 0;
-  int bagXnext = 0, bagXback = 0, bagXMnext = 0, bagXMback = 0;
-  bool iPad() const { return myOS == "IPAD"; }
-  QString webBase() const { return "http://" + myhost; }
-  // A path from a reply on the web host; empty when the path would leave it.
-  QString webAddress(const QString& path) const { return net::webAddress(myhost, path); }
-
-  // --- shared state ---------------------------------------------------------
-  QString UUID;
-  int oncreate = 0;
-  QString myLang = "en";
-  QString bearer;
-  Json userid;  // as the server sent it (number or text)
-  Json balance;
-  Json tutodone;
-  QString releasedb;
-  Json bigdb = Json::array();
-  QString sessionid;
-  int firstfight = 0, dochoosephoto = 0;
-  QString whereiam, mypimg;
-  Json currpersoid;
-  int pitemanim = 0;
-  bool swipeOn = false, inMouseHandler = false;
-  int oknot = 0;
-  // guild values of the character summary, for the guild and market screens
-  Json guildid, guildlord, guildartefact, guildartefactid, guildreqid, guildreq;
-  int myguild = 0;
-  // the current game (set when a pending game is found)
-  Json idg;
-  int p = 1;
-  QString pp = "P1";
-  int socketport = 0;
-  QString socketpwd;
-  Json allOP = Json::object();
-  Json animlist = Json::array();
-  // repeating timers; 0 when not running
-  int my_timedProcess = 0, my_timedRProcess = 0, my_timedCProcess = 0, my_timedAskFight = 0, my_timedAskFightToMe = 0;
-  // Press actions by name ("mouseDownHandler", "mouseDownHandlerLib", ...): the
-  // subsystem that owns an action registers it; card lists attach them by name.
-  QHash<QString, std::function<void(platform::PointerEvent&)>> pressActions;
-  // glow target
-  QPointer<platform::DisplayObject> glowtarget;
-  // own portrait and badges
-  QPointer<ui::Perso> myImage;
-  QPointer<ui::LabeledCircle> LabeledCircleFrreq, LabeledCircleGlreq;
-
-  // design-time members
-  QPointer<platform::Clip> mygear, yougear;
-  QPointer<platform::TextField> welcome;
-  QPointer<platform::DisplayObject> cropButton;
-  QPointer<platform::FireEffect> fire;
-
-  // --- subsystems -----------------------------------------------------------
+  // --- shared state, each with one writer ----------------------------------
+  const state::Session& session() const { return session_; }
+  state::Session& session() { return session_; }  // tests sign in by hand
+  const state::DeviceFacts& device() const { return device_; }
+  const state::PlayerSummary& summary() const { return summary_; }
+  state::NewPlayer& newPlayer() { return newPlayer_; }
+  // Tests replace the catalogue as the sign-in does.
+  cards::Catalogue& catalogue() { return catalogue_; }
   const Trad& trad() const { return *trad_; }
+  net::WebHost web() const { return {settings.myhost}; }
+
+  // --- services and subsystems -----------------------------------------------
   ui::Dialogs& dialogs() const { return *dialogs_; }
+  ui::BusyIndicators& gears() { return gears_; }
   platform::KeyValueStore& store() const { return *store_; }
+  cache::NetClassFactory& loaders() const { return *loaders_; }
   net::ApiClient& api() const { return *api_; }
   net::FightConnection& socket() const { return *socket_; }
   platform::PushService& push() const { return *push_; }
   Startup& startup() const { return *startup_; }
   Recovery& recovery() const { return *recovery_; }
   DeviceIdentity& identity() const { return *identity_; }
+  GlowPulse& glow() const { return *glow_; }
   character::MenuHeader& header() const { return *header_; }
   fight::Fight& fight() const { return *fight_; }
   cards::Cards& cards() const { return *cards_; }
+  social::FightRequestPoll& fightRequests() const { return *fightRequests_; }
 
-  // --- operations shared across subsystems (named as the game knows them) ---
-  using Complete = std::function<void(const QByteArray& body)>;
-  void ApiCall(const QString& path, const QString& method, const QList<QPair<QString, QString>>* variables,
-               Complete onComplete, const QString& label, int cache = 0);
+  // --- operations of the main object (named as the game knows them) ---------
   void showmenu();
   void Login();
   void dispReconnect();
@@ -158,14 +122,19 @@ class Gogogo : public QObject {
   int randomRange(int min, int max);
   void onActiv();
   void onDeActiv();
-  // Stops and hides both busy indicators.
-  void clearGear();
-  // Entry points of screens that arrive later (character creation, avatar
-  // gallery, world map, fight requests): until they exist they do nothing.
-  void startCharacterCreation() {}
-  void getAvatar() {}
-  void startFirstFight() {}
-  void checkAskFightToMe() {}
+
+  // Entry points of screens still to come. Each writes a warning to the log
+  // (category "card.todo") and does nothing else, so a dead end shows in a debug run.
+  void startCharacterCreation();
+  void getAvatar();
+  void startFirstFight();
+  void goworld();
+  void godeck();
+  void gomarket();
+  void goVersus();
+  void goFriends();
+  void goGuilds();
+  void checkAskFightToMe();
 
  signals:
   // For tests and the automation driver: the chain reached a visible state.
@@ -173,24 +142,39 @@ class Gogogo : public QObject {
   void reconnectShown();
 
  private:
+  // The constructor's steps, in their order.
+  void readDeviceFacts();
+  void buildStage();
+  void buildScreens();
   void setFrameLabels();
+  void createServices();
+  void createSubsystems();
   void layOutScreens();
-  void wireMenu();
   void placeDesignMembers();
+  void readIdentity();
+  void wireMenu();
 
+  std::unique_ptr<platform::PushService> push_;
+  state::Session session_;
+  state::DeviceFacts device_;
+  state::PlayerSummary summary_;
+  state::NewPlayer newPlayer_;
+  cards::Catalogue catalogue_;
   std::unique_ptr<Trad> trad_;
   std::unique_ptr<platform::Stage> stage_;
+  platform::Screens screens_;
+  ui::BusyIndicators gears_;
   std::unique_ptr<ui::Dialogs> dialogs_;
-  QHash<QString, platform::Screen*> screens_;
   std::unique_ptr<platform::KeyValueStore> store_;
+  std::unique_ptr<cache::NetClassFactory> loaders_;
   std::unique_ptr<net::ApiClient> api_;
   std::unique_ptr<net::FightConnection> socket_;
-  std::unique_ptr<platform::PushService> push_;
-  std::unique_ptr<Startup> startup_;
   std::unique_ptr<Recovery> recovery_;
   std::unique_ptr<DeviceIdentity> identity_;
-  std::unique_ptr<GlowPulse> glow_;
+  std::unique_ptr<Startup> startup_;
   std::unique_ptr<character::MenuHeader> header_;
+  std::unique_ptr<GlowPulse> glow_;
   std::unique_ptr<cards::Cards> cards_;
   std::unique_ptr<fight::Fight> fight_;
+  std::unique_ptr<social::FightRequestPoll> fightRequests_;
 };

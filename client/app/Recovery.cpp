@@ -1,29 +1,24 @@
 #include "Recovery.h"
 
-#include "Gogogo.h"
-#include "fight/Fight.h"
 #include "net/FightConnection.h"
-#include "platform/ByteChannel.h"
 #include "platform/ScreenBuilder.h"
 
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcRecovery, "card.recovery", QtWarningMsg)
 
-Recovery::Recovery(Gogogo& main) : m(main) {}
+Recovery::Recovery(Context context) : c(std::move(context)) {}
 
 void Recovery::dispReconnect() {
-  if (m.socket().isOpen()) m.socket().close();
-  m.fight().cleanOnfight();
-  platform::DisplayObject* reco = m.screen("reco");
-  if (!reco) return;
-  reco->setVisible(true);
-  reco->bringToFront();
+  if (c.socket.isOpen()) c.socket.close();
+  c.cleanOnfight();
+  if (!c.reco) return;
+  c.reco->setVisible(true);
+  c.reco->bringToFront();
   // One handler for the whole run: registering it again changes nothing.
-  if (!recoClick_)
-    if (platform::DisplayObject* btn = m.ctl("reco.recobtn"))
-      recoClick_ = btn->addClickHandler([this](platform::PointerEvent&) { m.resetmeall(); });
-  emit m.reconnectShown();
+  if (!recoClick_ && c.recobtn)
+    recoClick_ = c.recobtn->addClickHandler([this](platform::PointerEvent&) { resetmeall(); });
+  if (c.reconnectShown) c.reconnectShown();
 }
 
 void Recovery::onError(const QString& what) {
@@ -32,8 +27,8 @@ void Recovery::onError(const QString& what) {
 }
 
 void Recovery::resetmeall() {
-  m.show("reco", false);
-  if (m.socket().isOpen()) m.socket().close();
-  m.fight().cleanOnfight();
-  m.Login();
+  if (c.reco) c.reco->setVisible(false);
+  if (c.socket.isOpen()) c.socket.close();
+  c.cleanOnfight();
+  c.Login();
 }

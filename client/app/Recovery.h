@@ -2,17 +2,33 @@
 // One answer to every lost connection: drop the fight, show the reconnect
 // screen, and sign in again when the player asks.
 #include <QString>
+#include <functional>
 
-class Gogogo;
+namespace platform {
+class DisplayObject;
+class Screen;
+}  // namespace platform
+namespace net {
+class FightConnection;
+}
 
 class Recovery {
  public:
-  explicit Recovery(Gogogo& main);
+  struct Context {
+    net::FightConnection& socket;
+    platform::Screen* reco;            // the reconnect screen
+    platform::DisplayObject* recobtn;  // its button
+    std::function<void()> cleanOnfight;
+    std::function<void()> Login;
+    std::function<void()> reconnectShown;  // the screen came up (tests, the driver)
+  };
+
+  explicit Recovery(Context context);
   void dispReconnect();
   void onError(const QString& what);
   void resetmeall();
 
  private:
-  Gogogo& m;
+  Context c;
   int recoClick_ = 0;
 };

@@ -16,8 +16,11 @@ struct Settings {
   QString release = "1.1.0";
 
   // Development overrides (empty = none).
-  QString dataDirectory;
+  QString dataDirectory;  // the private storage directory (store, cache)
   bool headless = false;
+  QSize stage;          // the resolution as the device reports it
+  QString language;     // the device language code
+  QString runtimeText;  // the runtime version text
 
   // Points the API at another base; the Host header follows its authority.
   void setApi(const QString& base);

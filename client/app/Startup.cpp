@@ -1,33 +1,49 @@
 #include "Startup.h"
 
-#include "DeviceIdentity.h"
-#include "Gogogo.h"
+#include "art/Art.h"
 #include "cache/NetClassFactory.h"
-#include "character/MenuHeader.h"
-#include "fight/Fight.h"
+#include "cards/Catalogue.h"
+#include "layout/Durations.h"
+#include "layout/Layers.h"
+#include "net/ApiClient.h"
 #include "platform/Browser.h"
 #include "platform/FireEffect.h"
 #include "platform/Http.h"
-#include "net/ApiClient.h"
 #include "platform/KeyValueStore.h"
 #include "platform/ScreenBuilder.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "platform/Timers.h"
+#include "state/DeviceFacts.h"
+#include "state/NewPlayer.h"
+#include "state/Session.h"
 #include "text/Trad.h"
 #include "ui/Dialogs.h"
 
 #include <QLoggingCategory>
-#include <QRegularExpression>
 
 Q_LOGGING_CATEGORY(lcStart, "card.startup", QtWarningMsg)
 
-Startup::Startup(Gogogo& main) : m(main) {}
+Startup::Startup(Context context) : c(std::move(context)) {
+  const QPointF centre = c.device.stageCentre();
+  welcome = new platform::TextField("welcome");
+  welcome->setSize(QSizeF(900, 120));
+  welcome->setFormat({QString(), 80, art::kGold, 1, true});
+  welcome->setPos(centre - QPointF(450, 60));
+  welcome->setZValue(layers::kWelcome);
+  welcome->setVisible(false);
+  c.stage.root()->addChild(welcome);
+  // The fire of the sign-in burns around the name.
+  fire = new platform::FireEffect(QSizeF(1500, 500));
+  fire->setPos(welcome->pos() + QPointF(welcome->width() / 2 - 750, welcome->height() / 2 - 250));
+}
 
 Startup::~Startup() {
   platform::FrameTicker::remove(fireTick_);
   platform::Timers::clear(fireStop_);
   platform::Timers::clear(fireRemove_);
+  // Never on the stage but while it burns.
+  if (fire && !fire->parentItem()) delete fire.data();
 }
 
 long long Startup::releaseNumber(const QString& release) {
@@ -38,32 +54,32 @@ long long Startup::releaseNumber(const QString& release) {
   return ok && !digits.startsWith('-') && !digits.startsWith('+') ? n : 0;
 }
 
-QString Startup::releasedbKey() const { return m.releasedb; }
+QString Startup::storeKey() const { return "db" + c.session.releasedb; }
 
 void Startup::getSession() {
   // The session id is still unset at launch, hence "null".
   platform::HttpRequest req;
-  req.url = QUrl(m.webBase() + "/welcome/getinfos?s=null");
+  req.url = QUrl(c.web.base() + "/welcome/getinfos?s=null");
   // The request is not owned by the client: it may answer after the client is gone (tests).
-  QPointer<Gogogo> alive(&m);
+  QPointer<platform::Stage> alive(&c.stage);
   platform::Http::send(
       req,
       [this, alive](const platform::HttpReply& r) {
         if (alive) onGetSessionComplete(r.body);
       },
       [this, alive](const QString&) {
-        if (alive) m.onError("getSession");
+        if (alive) c.onError("getSession");
       });
 }
 
 void Startup::onGetSessionComplete(const QByteArray& body) {
   auto reply = json::parse(body);
   if (!reply) return;
-  if (m.sessionid.isEmpty()) m.sessionid = json::text(json::at(*reply, "sessionid"));
+  if (c.session.sessionid.isEmpty()) c.session.sessionid = json::text(json::at(*reply, "sessionid"));
 }
 
 void Startup::getWelcome() {
-  m.ApiCall(
+  c.api.call(
       "/welcome/", "GET", nullptr, [this](const QByteArray& b) { onGetWelcomeComplete(b); }, "getWelcome");
 }
 
@@ -72,39 +88,39 @@ void Startup::onGetWelcomeComplete(const QByteArray& body) {
   const auto unreadable = [this] { stopWithRetry(Text::WelcomeUnreadable, &Startup::getWelcome); };
   if (!reply || !reply->is_object() || !json::has(*reply, "release")) return unreadable();
   // An outdated client is told so even when the rest of the welcome is missing.
-  if (releaseNumber(json::text(json::at(*reply, "release"))) > releaseNumber(m.release)) {
-    m.dialogs().message({m.trad().text(Text::NewerRelease),
-                         {{m.trad().text(Text::Ok), [this](platform::PointerEvent&) { openStore(); }}}});
+  if (releaseNumber(json::text(json::at(*reply, "release"))) > releaseNumber(c.session.release)) {
+    c.dialogs.message(
+        {c.trad.text(Text::NewerRelease), {{c.trad.text(Text::Ok), [this](platform::PointerEvent&) { openStore(); }}}});
     return;
   }
   if (!json::has(*reply, "releasedb")) return unreadable();
-  m.releasedb = json::text(json::at(*reply, "releasedb"));
+  c.session.releasedb = json::text(json::at(*reply, "releasedb"));
   getDb();
 }
 
 void Startup::getDb() {
-  m.ApiCall(
-      "/items/list/?full=1&lg=" + m.myLang + "&" + m.releasedb, "GET", nullptr,
-      [this](const QByteArray& b) { getDbComplete(b); }, "getDb", 1);
+  c.api.call(
+      "/items/list/?full=1&lg=" + c.session.myLang + "&" + c.session.releasedb, "GET", nullptr,
+      [this](const QByteArray& b) { getDbComplete(b); }, "getDb", true);
 }
 
 void Startup::getDbComplete(const QByteArray& body) {
   pendingDb_ = body;
-  if (!m.store().has(storeKey())) {
-    ui::Dialogs::Message ask{m.trad().text(Text::DownloadContent),
-                             {{m.trad().text(Text::Ok), [this](platform::PointerEvent&) { doDbComplete(); }}}};
+  if (!c.store.has(storeKey())) {
+    ui::Dialogs::Message ask{c.trad.text(Text::DownloadContent),
+                             {{c.trad.text(Text::Ok), [this](platform::PointerEvent&) { doDbComplete(); }}}};
     // On the splash: the box leaves with it.
-    ask.screen = m.screen("splash");
-    m.dialogs().message(ask);
+    ask.screen = c.splash;
+    c.dialogs.message(ask);
     return;
   }
-  auto stored = json::parse(m.store().value(storeKey()));
-  m.bigdb = stored && stored->is_array() ? *stored : Json::array();
+  auto stored = json::parse(c.store.value(storeKey()));
+  c.catalogue.setBigdb(stored && stored->is_array() ? *stored : Json::array());
   Login();
 }
 
 void Startup::doDbComplete() {
-  m.dialogs().close();
+  c.dialogs.close();
   if (pendingDb_.isEmpty()) {
     stopWithRetry(Text::CatalogueEmpty, &Startup::getDb);
     return;
@@ -121,13 +137,13 @@ void Startup::doDbComplete() {
   totdb = 0;
   // The pictures are those of the catalogue just downloaded, whatever the store holds.
   downloaded_ = items;
-  if (!m.store().has(storeKey())) {
-    m.bigdb = items;
-    m.store().set(storeKey(), QByteArray::fromStdString(items.dump()));
-    m.store().flush();
+  if (!c.store.has(storeKey())) {
+    c.catalogue.setBigdb(items);
+    c.store.set(storeKey(), QByteArray::fromStdString(items.dump()));
+    c.store.flush();
   } else {
-    auto stored = json::parse(m.store().value(storeKey()));
-    m.bigdb = stored && stored->is_array() ? *stored : items;
+    auto stored = json::parse(c.store.value(storeKey()));
+    c.catalogue.setBigdb(stored && stored->is_array() ? *stored : items);
   }
   sendPreCacheUrl();
 }
@@ -138,12 +154,13 @@ void Startup::preCacheUrl(int index) {
   if (index < 0 || index >= int(downloaded_.size())) return;
   const Json& item = downloaded_.at(index);
   // A path that would leave the web host gives no address: that load fails and counts as finished.
-  const QString pimg = m.webAddress(json::text(json::at(item, "pimg")));
-  const QString big = pimg.isEmpty() ? QString() : pimg + "?" + m.releasedb;
-  const QString small = m.webBase() + "/image/itemmin/" + json::text(json::at(item, "id")) + ".jpg?" + m.releasedb;
-  QPointer<Gogogo> alive(&m);
+  const QString pimg = c.web.address(json::text(json::at(item, "pimg")));
+  const QString big = pimg.isEmpty() ? QString() : pimg + "?" + c.session.releasedb;
+  const QString small =
+      c.web.base() + "/image/itemmin/" + json::text(json::at(item, "id")) + ".jpg?" + c.session.releasedb;
+  QPointer<platform::Stage> alive(&c.stage);
   for (const QString& url : {big, small}) {
-    auto loader = cache::NetClassFactory::createLoader();
+    auto loader = c.loaders.createLoader();
     loader->load(
         url,
         [this, alive](const QPixmap&) {
@@ -156,7 +173,7 @@ void Startup::preCacheUrl(int index) {
 }
 
 void Startup::preCacheUrlComplete() {
-  if (platform::DisplayObject* bar = m.ctl("splash.progress")) bar->setWidth(bar->ownSize().width() + 1);
+  if (platform::DisplayObject* bar = c.progress) bar->setWidth(bar->ownSize().width() + 1);
   ++totdb;
   if (totdb / 2 == cntdb && totdb % 2 == 0) {
     Login();
@@ -169,22 +186,23 @@ void Startup::Login() { onLoginComplete(); }
 
 void Startup::onLoginComplete() {
   if (!splashRemoved_) {
-    if (platform::Screen* splash = m.screen("splash")) {
+    if (platform::Screen* splash = c.splash) {
       splash->setVisible(false);
       if (splash->parentObject()) splash->parentObject()->removeChild(splash);
     }
     splashRemoved_ = true;
   }
-  if (m.oncreate == 1) {
-    m.startCharacterCreation();
+  if (c.newPlayer.oncreate == 1) {
+    c.startCharacterCreation();
     return;
   }
   getBearer();
 }
 
 void Startup::getBearer() {
-  m.ApiCall(
-      "/gettoken/" + m.UUID, "GET", nullptr, [this](const QByteArray& b) { onGetBearerComplete(b); }, "getBearer");
+  c.api.call(
+      "/gettoken/" + c.session.UUID, "GET", nullptr, [this](const QByteArray& b) { onGetBearerComplete(b); },
+      "getBearer");
 }
 
 void Startup::onGetBearerComplete(const QByteArray& body) {
@@ -194,9 +212,9 @@ void Startup::onGetBearerComplete(const QByteArray& body) {
     stopWithRetry(Text::SignInRefused, &Startup::getBearer);
     return;
   }
-  m.bearer = json::text(bearer);
-  m.api().setBearer(m.bearer);
-  m.ApiCall(
+  c.session.bearer = json::text(bearer);
+  c.api.setBearer(c.session.bearer);
+  c.api.call(
       "/users/?id=me", "GET", nullptr, [this](const QByteArray& b) { enterLogs(b); }, "getUser");
 }
 
@@ -207,70 +225,66 @@ void Startup::enterLogs(const QByteArray& body) {
     stopWithRetry(Text::AccountUnreadable, &Startup::getBearer);
     return;
   }
-  m.welcome->setText(json::text(json::at(*reply, "pseudo")));
-  m.welcome->setVisible(true);
-  m.balance = json::at(*reply, "balance");
-  m.tutodone = json::at(*reply, "tuto");
-  m.userid = json::at(*reply, "userid");
+  welcome->setText(json::text(json::at(*reply, "pseudo")));
+  welcome->setVisible(true);
+  c.session.balance = json::at(*reply, "balance");
+  c.session.tutodone = json::at(*reply, "tuto");
+  c.session.userid = json::at(*reply, "userid");
   showFire();
-  m.identity().doNotifReg();
-  if (m.dochoosephoto == 1) {
-    m.getAvatar();
-  } else if (m.firstfight == 1) {
-    m.startFirstFight();
+  c.doNotifReg();
+  if (c.newPlayer.dochoosephoto == 1) {
+    c.getAvatar();
+  } else if (c.newPlayer.firstfight == 1) {
+    c.startFirstFight();
   } else {
     showmenu();
-    m.fight().checkExistGame();
+    c.checkExistGame();
   }
 }
 
 void Startup::showFire() {
-  QPointer<platform::FireEffect> fire = m.fire;
-  if (!fire) return;
-  m.stage().topLayer()->addChild(fire);
-  fire->setVisible(true);
+  QPointer<platform::FireEffect> burning = fire;
+  if (!burning) return;
+  c.stage.topLayer()->addChild(burning);
+  burning->setVisible(true);
   if (!fireTick_)
-    fireTick_ = platform::FrameTicker::add([fire] {
-      if (fire) fire->advanceFlames();
+    fireTick_ = platform::FrameTicker::add([burning] {
+      if (burning) burning->advanceFlames();
     });
   platform::Timers::clear(fireStop_);
   platform::Timers::clear(fireRemove_);
-  fireStop_ = platform::Timers::setTimeout(900, [this] {
+  fireStop_ = platform::Timers::setTimeout(durations::kFireFlames, [this] {
     platform::FrameTicker::remove(fireTick_);
     fireTick_ = 0;
   });
-  fireRemove_ = platform::Timers::setTimeout(1000, [this] {
-    if (m.fire && m.fire->parentObject()) m.fire->parentObject()->removeChild(m.fire);
-    if (m.welcome) m.welcome->setVisible(false);
+  fireRemove_ = platform::Timers::setTimeout(durations::kFireShown, [this] {
+    if (fire && fire->parentObject()) fire->parentObject()->removeChild(fire);
+    if (welcome) welcome->setVisible(false);
   });
 }
 
 void Startup::showmenu() {
-  m.show("menub");
-  m.header().getMyPerso();
-  m.pitemanim = 0;
-  m.fight().checkVL();
-  startAskFightPoll();
-  emit m.menuShown();
+  if (c.menub) c.menub->setVisible(true);
+  c.getMyPerso();
+  c.endRewards();
+  c.checkVL();
+  c.startAskFightPoll();
+  if (c.menuShown) c.menuShown();
 }
 
-void Startup::startAskFightPoll() {
-  platform::Timers::clear(m.my_timedAskFightToMe);
-  m.my_timedAskFightToMe = platform::Timers::setInterval(3000, [this] { m.checkAskFightToMe(); });
-}
-
-void Startup::openStore() { platform::Browser::open(m.storeurl); }
+void Startup::openStore() { platform::Browser::open(c.storeurl); }
 
 void Startup::doTutoDone() {
+  c.session.tutodone = 1;
   const QList<QPair<QString, QString>> vars{{"id", "me"}, {"tutodone", "1"}};
-  m.ApiCall("/users/?tuto", "PUT", &vars, nullptr, "doTutoDone");
+  c.api.call("/users/?tuto", "PUT", &vars, nullptr, "doTutoDone");
 }
 
 void Startup::stopWithRetry(Text message, void (Startup::*retry)()) {
   qCDebug(lcStart) << "start-up stopped:" << Trad::english(message);
-  m.dialogs().close();
-  m.dialogs().message({m.trad().text(message), {{m.trad().text(Text::Retry), [this, retry](platform::PointerEvent&) {
-                                                   m.dialogs().close();
-                                                   (this->*retry)();
-                                                 }}}});
+  c.dialogs.close();
+  c.dialogs.message({c.trad.text(message), {{c.trad.text(Text::Retry), [this, retry](platform::PointerEvent&) {
+                                               c.dialogs.close();
+                                               (this->*retry)();
+                                             }}}});
 }

@@ -1,19 +1,71 @@
 #pragma once
 // From launch to the main menu: release check, catalogue download and picture
 // pre-cache, token, account, and the branch to the first screen. `Login` is the
-// re-entry point after a reset, a fight or character creation.
+// re-entry point after a reset, a fight or character creation. The sign-in
+// chain is the one writer of the session and of the catalogue.
+#include "net/WebAddress.h"
 #include "platform/Json.h"
 
 #include <QByteArray>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
-class Gogogo;
+class Trad;
 enum class Text : int;
+namespace platform {
+class DisplayObject;
+class FireEffect;
+class KeyValueStore;
+class Screen;
+class Stage;
+class TextField;
+}  // namespace platform
+namespace net {
+class ApiClient;
+}
+namespace cache {
+class NetClassFactory;
+}
+namespace cards {
+class Catalogue;
+}
+namespace state {
+struct Session;
+struct NewPlayer;
+struct DeviceFacts;
+}  // namespace state
+namespace ui {
+class Dialogs;
+}
 
 class Startup {
  public:
-  explicit Startup(Gogogo& main);
+  struct Context {
+    net::ApiClient& api;
+    platform::KeyValueStore& store;
+    platform::Stage& stage;
+    ui::Dialogs& dialogs;
+    const Trad& trad;
+    const cache::NetClassFactory& loaders;
+    net::WebHost web;
+    state::Session& session;  // written here
+    const state::NewPlayer& newPlayer;
+    const state::DeviceFacts& device;
+    cards::Catalogue& catalogue;  // replaced here
+    QString storeurl;             // the store page that has the newer release
+    platform::Screen* splash = nullptr;
+    platform::DisplayObject* progress = nullptr;  // splash.progress
+    platform::Screen* menub = nullptr;
+    // Where a signed-in player goes, and what the menu starts when it is shown.
+    std::function<void()> startCharacterCreation, getAvatar, startFirstFight;
+    std::function<void()> doNotifReg;
+    std::function<void()> getMyPerso, endRewards, checkVL, checkExistGame, startAskFightPoll;
+    std::function<void(const QString& what)> onError;
+    std::function<void()> menuShown;  // the menu came up (tests, the driver)
+  };
+
+  explicit Startup(Context context);
   ~Startup();
 
   void getSession();
@@ -33,23 +85,26 @@ class Startup {
   void enterLogs(const QByteArray& body);
   void showmenu();
   void openStore();
+  // The tutorial is done: on the device and on the server.
   void doTutoDone();
-  void startAskFightPoll();
 
   // "1.1.0" -> 110; a text that is not a number gives 0.
   static long long releaseNumber(const QString& release);
-  QString storeKey() const { return "db" + releasedbKey(); }
+  QString storeKey() const;
+  const QString& storeurl() const { return c.storeurl; }
 
   int cntdb = 0;
   int totdb = 0;
+  // The player's pseudonym at sign-in, and the fire around it.
+  QPointer<platform::TextField> welcome;
+  QPointer<platform::FireEffect> fire;
 
  private:
-  QString releasedbKey() const;
   // The chain stopped on a reply it cannot use: say so and offer a retry.
   void stopWithRetry(Text message, void (Startup::*retry)());
   void showFire();
 
-  Gogogo& m;
+  Context c;
   QByteArray pendingDb_;
   Json downloaded_ = Json::array();
   bool splashRemoved_ = false;

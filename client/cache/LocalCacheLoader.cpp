@@ -1,78 +1,48 @@
 #include "LocalCacheLoader.h"
 
-#include "CacheFile.h"
-#include "LocalCacheSettings.h"
-#include "platform/Http.h"
 #include "platform/PictureLoader.h"
 
 #include <QTimer>
 
 namespace cache {
 
-LocalCacheLoader::LocalCacheLoader(bool loadRemoteFileFirst)
-    : workingDirectory_(LocalCacheSettings::workingDirectory()), loadRemoteFileFirst_(loadRemoteFileFirst) {}
+LocalCacheLoader::LocalCacheLoader(QString workingDirectory, bool loadRemoteFileFirst)
+    : CachedFetch(std::move(workingDirectory), loadRemoteFileFirst) {}
 
 void LocalCacheLoader::load(const QString& url, Loaded loaded, Failed failed) {
   url_ = url;
+  request_ = {};
+  request_.url = QUrl(url);
   loaded_ = std::move(loaded);
   failed_ = std::move(failed);
-  if (loadRemoteFileFirst_)
-    remoteStep();
-  else
-    localStep();
+  fetch();
 }
 
-void LocalCacheLoader::localStep() {
-  const std::optional<QString> path = LocalCacheSettings::cachePath(url_, workingDirectory_);
-  // Not an http address, or one whose file would lie outside the cache: load it as it is.
-  if (!path) {
-    loadUncached();
-    return;
-  }
-  if (CacheFile::present(*path)) {
-    auto self = std::static_pointer_cast<LocalCacheLoader>(shared_from_this());
-    platform::PictureLoader::loadFile(
-        *path,
-        [self](const QPixmap& pixmap) {
-          if (self->loaded_) self->loaded_(pixmap);
-        },
-        [self] {
-          if (self->failed_) self->failed_();
-        });
-    return;
-  }
-  if (!_remoteFileChecked) {
-    remoteStep();
-    return;
-  }
-  fail();
-}
-
-void LocalCacheLoader::remoteStep() {
-  if (!LocalCacheSettings::cachePath(url_, workingDirectory_)) {
-    loadUncached();
-    return;
-  }
-  _remoteFileChecked = true;
-  platform::HttpRequest request;
-  request.url = QUrl(url_);
-  auto self = std::static_pointer_cast<LocalCacheLoader>(shared_from_this());
-  CacheFile::download(request, url_, workingDirectory_, [self] { self->localStep(); });
-}
-
-void LocalCacheLoader::loadUncached() {
-  auto self = std::static_pointer_cast<LocalCacheLoader>(shared_from_this());
-  platform::PictureLoader::load(
-      url_,
-      [self](const QPixmap& pixmap) {
-        if (self->loaded_) self->loaded_(pixmap);
+void LocalCacheLoader::readStored(const QString& path) {
+  auto self = shared_from_this();
+  platform::PictureLoader::loadFile(
+      path,
+      [self, loaded = loaded_](const QPixmap& pixmap) {
+        if (loaded) loaded(pixmap);
       },
-      [self] {
-        if (self->failed_) self->failed_();
+      [self, failed = failed_] {
+        if (failed) failed();
       });
 }
 
-void LocalCacheLoader::fail() {
+void LocalCacheLoader::loadUncached() {
+  auto self = shared_from_this();
+  platform::PictureLoader::load(
+      url_,
+      [self, loaded = loaded_](const QPixmap& pixmap) {
+        if (loaded) loaded(pixmap);
+      },
+      [self, failed = failed_] {
+        if (failed) failed();
+      });
+}
+
+void LocalCacheLoader::noCopy() {
   auto self = shared_from_this();
   QTimer::singleShot(0, [self, failed = failed_] {
     if (failed) failed();

@@ -12,11 +12,6 @@ namespace cache {
 
 namespace {
 
-QString& root() {
-  static QString dir;
-  return dir;
-}
-
 // One piece of the relative path is safe when it names an ordinary entry, also
 // once any percent-encoding in it has been undone by whoever reads it later.
 bool safeSegment(const QString& segment) {
@@ -30,16 +25,13 @@ bool safeSegment(const QString& segment) {
 
 }  // namespace
 
-QString LocalCacheSettings::workingDirectory() {
-  if (root().isEmpty()) root() = platform::Files::privateDirectory();
-  return root();
-}
+LocalCacheSettings::LocalCacheSettings() : workingDirectory_(platform::Files::privateDirectory()) {}
 
 void LocalCacheSettings::setWorkingDirectory(const QString& path) {
   if (platform::Files::exists(path) && !platform::Files::isDirectory(path))
     throw std::runtime_error(("Cannot create directory." + path + " is already exists.").toStdString());
   if (!platform::Files::exists(path)) platform::Files::makePath(path);
-  root() = path;
+  workingDirectory_ = path;
 }
 
 QString LocalCacheSettings::encode(const QString& url) {
@@ -49,8 +41,6 @@ QString LocalCacheSettings::encode(const QString& url) {
   out.replace(portColon, QStringLiteral("__colon__\\1"));
   return out;
 }
-
-std::optional<QString> LocalCacheSettings::cachePath(const QString& url) { return cachePath(url, workingDirectory()); }
 
 std::optional<QString> LocalCacheSettings::cachePath(const QString& url, const QString& rootDir) {
   if (!url.startsWith("http")) return std::nullopt;

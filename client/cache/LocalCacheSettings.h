@@ -1,5 +1,5 @@
 #pragma once
-// Where the cache lives and which file stands for which address.
+// Where one client's cache lives and which file stands for which address.
 #include <QString>
 #include <optional>
 
@@ -7,11 +7,13 @@ namespace cache {
 
 class LocalCacheSettings {
  public:
-  // The cache root; read before being set, it becomes the private storage directory.
-  static QString workingDirectory();
+  // The cache root is the private storage directory until another is set.
+  LocalCacheSettings();
+
+  const QString& workingDirectory() const { return workingDirectory_; }
   // Creates a missing directory; throws std::runtime_error when something other
-  // than a directory is at the path.
-  static void setWorkingDirectory(const QString& path);
+  // than a directory is at the path (the earlier directory then stays in use).
+  void setWorkingDirectory(const QString& path);
 
   // "?" becomes "__hatena__", ":" followed by digits becomes "__colon__" and the digits.
   static QString encode(const QString& url);
@@ -20,8 +22,11 @@ class LocalCacheSettings {
   // nullopt for an address that does not begin with "http", and for one whose path
   // could leave the root (".", "..", empty segments, backslashes, encoded dots or
   // separators, control characters): such addresses are never cached.
-  static std::optional<QString> cachePath(const QString& url);
+  std::optional<QString> cachePath(const QString& url) const { return cachePath(url, workingDirectory_); }
   static std::optional<QString> cachePath(const QString& url, const QString& root);
+
+ private:
+  QString workingDirectory_;
 };
 
 }  // namespace cache

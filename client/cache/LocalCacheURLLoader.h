@@ -1,30 +1,23 @@
 #pragma once
 // The cache-aware data loader: answers a request from the device copy of its
 // address, or downloads it with the request unchanged, stores it and reads that.
+#include "CachedFetch.h"
 #include "DataLoaderBase.h"
 
 namespace cache {
 
-class LocalCacheURLLoader : public DataLoaderBase {
+class LocalCacheURLLoader : public CachedFetch<DataLoaderBase> {
  public:
-  explicit LocalCacheURLLoader(bool loadRemoteFileFirst = false);
+  LocalCacheURLLoader(QString workingDirectory, bool loadRemoteFileFirst = false);
   void load(const platform::HttpRequest& request, Loaded loaded, Failed failed) override;
 
-  const QString& workingDirectory() const { return workingDirectory_; }
-  bool loadRemoteFileFirst() const { return loadRemoteFileFirst_; }
-  bool remoteFileChecked() const { return _remoteFileChecked; }
-
  private:
-  void localStep();
-  void remoteStep();
-  void loadUncached();
+  void readStored(const QString& path) override;
+  void loadUncached() override;
+  void noCopy() override;
+  // Always later: a warm cache must not call back inside load().
   void finish(bool ok, const QByteArray& bytes, const QString& reason);
 
-  QString workingDirectory_;
-  bool loadRemoteFileFirst_;
-  bool _remoteFileChecked = false;
-  platform::HttpRequest request_;
-  QString url_;
   Loaded loaded_;
   Failed failed_;
 };

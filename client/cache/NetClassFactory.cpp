@@ -4,33 +4,25 @@
 #include "LocalCacheURLLoader.h"
 #include "PlainLoaders.h"
 
-#include <optional>
-
 namespace cache {
 
-namespace {
-std::optional<LoaderKind> gLoaderKind;
-std::optional<URLLoaderKind> gURLLoaderKind;
-}  // namespace
-
 void NetClassFactory::initialize(LoaderKind loaderKind, URLLoaderKind urlLoaderKind) {
-  gLoaderKind = loaderKind;
-  gURLLoaderKind = urlLoaderKind;
+  loaderKind_ = loaderKind;
+  urlLoaderKind_ = urlLoaderKind;
 }
 
-std::shared_ptr<PictureLoaderBase> NetClassFactory::createLoader(bool loadRemoteFileFirst) {
-  if (gLoaderKind == LoaderKind::LocalCache) return std::make_shared<LocalCacheLoader>(loadRemoteFileFirst);
+void NetClassFactory::reset() { initialize(LoaderKind::Plain, URLLoaderKind::Plain); }
+
+std::shared_ptr<PictureLoaderBase> NetClassFactory::createLoader(bool loadRemoteFileFirst) const {
+  if (loaderKind_ == LoaderKind::LocalCache)
+    return std::make_shared<LocalCacheLoader>(settings_.workingDirectory(), loadRemoteFileFirst);
   return std::make_shared<PlainPictureLoader>();
 }
 
-std::shared_ptr<DataLoaderBase> NetClassFactory::createURLLoader(bool loadRemoteFileFirst) {
-  if (gURLLoaderKind == URLLoaderKind::LocalCache) return std::make_shared<LocalCacheURLLoader>(loadRemoteFileFirst);
+std::shared_ptr<DataLoaderBase> NetClassFactory::createURLLoader(bool loadRemoteFileFirst) const {
+  if (urlLoaderKind_ == URLLoaderKind::LocalCache)
+    return std::make_shared<LocalCacheURLLoader>(settings_.workingDirectory(), loadRemoteFileFirst);
   return std::make_shared<PlainDataLoader>();
-}
-
-void NetClassFactory::reset() {
-  gLoaderKind.reset();
-  gURLLoaderKind.reset();
 }
 
 }  // namespace cache

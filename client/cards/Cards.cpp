@@ -3,23 +3,25 @@
 #include "Item.h"
 #include "ListItem.h"
 #include "SpriteItem.h"
-#include "app/Gogogo.h"
+#include "Catalogue.h"
 #include "art/Art.h"
 #include "cache/NetClassFactory.h"
-#include "fight/Fight.h"
+#include "layout/Durations.h"
 #include "platform/Filters.h"
 #include "platform/Picture.h"
 #include "platform/ScreenBuilder.h"
+#include "platform/Screens.h"
 #include "platform/ScrollPane.h"
 #include "platform/TextField.h"
 #include "platform/Timers.h"
 #include "platform/Tween.h"
+#include "state/DeviceFacts.h"
+#include "state/Session.h"
+#include "text/Trad.h"
 
 namespace cards {
 
 namespace {
-
-constexpr int kTurnMs = 1000;
 
 // The names of a catalogue list: an object with `items`, each with a `name`.
 QStringList names(const Json& list) {
@@ -31,20 +33,42 @@ QStringList names(const Json& list) {
 
 QString capitalised(const QString& s) { return s.isEmpty() ? s : s.left(1).toUpper() + s.mid(1); }
 
-// Equal keys for every pair of ids that json::looseEqual holds equal.
-QString looseKey(const Json& id) {
-  if (id.is_string()) {
-    bool ok = false;
-    const double d = json::text(id).trimmed().toDouble(&ok);
-    return ok ? "n" + json::text(Json(d)) : "s" + json::text(id);
-  }
-  if (id.is_number()) return "n" + json::text(Json(id.get<double>()));
-  return "o" + json::dump(id);
-}
-
 }  // namespace
 
-Cards::Cards(Gogogo& main) : m(main) { Item::setStatic(); }
+CardsView CardsView::resolve(platform::Screens& s) {
+  using platform::ScrollPane;
+  using platform::TextField;
+  CardsView v;
+  v.onfight = s.need<platform::Screen>("onfight");
+  v.bag = s.need<platform::Screen>("bag");
+  v.market = s.need<platform::Screen>("market");
+  v.pitem = s.need<platform::Screen>("pitem");
+  v.mySP = s.need<ScrollPane>("onfight.mySP");
+  v.mySP2 = s.need<ScrollPane>("onfight.mySP2");
+  v.mySP3 = s.need<ScrollPane>("onfight.mySP3");
+  v.mySP4 = s.need<ScrollPane>("onfight.mySP4");
+  v.myLib = s.need<ScrollPane>("bag.myLib");
+  v.myBag = s.need<ScrollPane>("bag.myBag");
+  v.myMLib = s.need<ScrollPane>("market.myMLib");
+  v.myMSold = s.need<ScrollPane>("market.myMSold");
+  v.myMMarket = s.need<ScrollPane>("market.myMMarket");
+  for (const QString& key : Cards::equipKeys())
+    if (platform::DisplayObject* slot = s.need<platform::DisplayObject>("bag." + key)) v.equipSlots.insert(key, slot);
+  v.pimg = s.need<platform::DisplayObject>("pitem.pimg");
+  v.bcard = s.need<platform::DisplayObject>("pitem.bcard");
+  v.nameg = s.need<TextField>("pitem.nameg");
+  v.levelg = s.need<TextField>("pitem.levelg");
+  v.actiong = s.need<TextField>("pitem.actiong");
+  v.nbuseg = s.need<TextField>("pitem.nbuseg");
+  v.typeg = s.need<TextField>("pitem.typeg");
+  v.optg = s.need<TextField>("pitem.optg");
+  v.descg = s.need<TextField>("pitem.descg");
+  return v;
+}
+
+Cards::Cards(Context context) : c(std::move(context)), env_{c.catalogue, c.loaders, c.web, c.session, pressActions} {
+  Item::setStatic();
+}
 
 Cards::~Cards() {
   platform::Timers::clear(cardAnimTimer_);
@@ -59,60 +83,37 @@ const QStringList& Cards::equipKeys() {
   return keys;
 }
 
-ListItem* Cards::makeList(const QString& name, SpriteItem*& box, const QString& screenName, const QString& paneName,
+ListItem* Cards::makeList(const QString& name, SpriteItem*& box, platform::Screen* sc, platform::ScrollPane* pane,
                           const QString& gearName) {
   box = new SpriteItem(name);
-  platform::Screen* sc = m.screen(screenName);
-  auto* pane = sc ? sc->childAs<platform::ScrollPane>(paneName) : nullptr;
   platform::Clip* gear = nullptr;
   if (pane && !gearName.isEmpty()) {
     gear = sc->childAs<platform::Clip>(gearName);
     if (!gear) gear = new platform::Clip(art::picture("gear2", QSizeF(64, 64)), gearName);
   }
-  lists_.push_back(std::make_unique<ListItem>(name, m, box, sc, pane, gear));
+  lists_.push_back(std::make_unique<ListItem>(name, env_, box, sc, pane, gear));
   if (!pane) ownContainers_.push_back(box);
   return lists_.back().get();
 }
 
 void Cards::createLists() {
   if (!lists_.empty()) return;
-  myLReady = makeList("c1", container, "onfight", "mySP", {});
-  myLMyInused = makeList("c2", container2, "onfight", "mySP2", {});
-  myLYourInused = makeList("c3", container3, "onfight", "mySP3", {});
-  myLOnTrans = makeList("c4", container4, "onfight", "mySP4", {});
-  for (const QString& key : equipKeys())
-    if (platform::DisplayObject* slot = m.ctl("bag." + key)) allequip.insert(key, slot);
-  myLLib = makeList("lib", containerLib, "bag", "myLib", "mlibgear");
-  myLBag = makeList("bag", containerBag, "bag", "myBag", "mbaggear");
-  myMLLib = makeList("mlib", containerMLib, "market", "myMLib", "mmlibgear");
-  myMLSold = makeList("msold", containerMSold, "market", "myMSold", "mmsoldgear");
-  myMLMarket = makeList("mmarket", containerMMarket, "market", "myMMarket", "mmmarketgear");
+  const CardsView& v = c.view;
+  myLReady = makeList("c1", container, v.onfight, v.mySP, {});
+  myLMyInused = makeList("c2", container2, v.onfight, v.mySP2, {});
+  myLYourInused = makeList("c3", container3, v.onfight, v.mySP3, {});
+  myLOnTrans = makeList("c4", container4, v.onfight, v.mySP4, {});
+  allequip = v.equipSlots;
+  myLLib = makeList("lib", containerLib, v.bag, v.myLib, "mlibgear");
+  myLBag = makeList("bag", containerBag, v.bag, v.myBag, "mbaggear");
+  myMLLib = makeList("mlib", containerMLib, v.market, v.myMLib, "mmlibgear");
+  myMLSold = makeList("msold", containerMSold, v.market, v.myMSold, "mmsoldgear");
+  myMLMarket = makeList("mmarket", containerMMarket, v.market, v.myMMarket, "mmmarketgear");
 }
 
-void Cards::rebuildIndex() const {
-  const Json& db = m.bigdb;
-  const std::size_t size = json::count(db);
-  const void* data = size ? static_cast<const void*>(&*db.begin()) : nullptr;
-  const QString ends =
-      size ? json::text(json::at(*db.begin(), "id")) + "|" + json::text(json::at(db.back(), "id")) : QString();
-  if (size == indexedSize_ && data == indexedData_ && ends == indexedEnds_) return;
-  index_.clear();
-  if (db.is_array() || db.is_object())
-    for (const Json& record : db) index_[looseKey(json::at(record, "id"))].push_back(&record);
-  indexedSize_ = size;
-  indexedData_ = data;
-  indexedEnds_ = ends;
-}
+const Json* Cards::findBigDb(const Json& id) const { return c.catalogue.findBigDb(id); }
 
-const Json* Cards::findBigDb(const Json& id) const {
-  if (id.is_null()) return nullptr;
-  rebuildIndex();
-  auto it = index_.constFind(looseKey(id));
-  if (it == index_.constEnd()) return nullptr;
-  for (const Json* record : *it)
-    if (json::looseEqual(json::at(*record, "id"), id)) return record;
-  return nullptr;
-}
+Item* Cards::newItem() { return new Item(env_); }
 
 void Cards::getItemById(const Json& id) {
   const Json* record = findBigDb(id);
@@ -132,11 +133,11 @@ bool Cards::inZoomArea(const QPointF& p) { return p.x() > 250 && p.x() < 300 && 
 
 bool Cards::checkZoom(const platform::PointerEvent& e, const QString& id, const QString& mode) {
   if (!inZoomArea(e.localPos)) return false;
-  if (mode == "sock")
-    m.fight().getItemSock(id);
-  else
+  if (mode == "sock") {
+    if (c.getItemSock) c.getItemSock(id);
+  } else
     getItemById(json::fromQString(id));
-  m.inMouseHandler = false;
+  inMouseHandler = false;
   return true;
 }
 
@@ -166,7 +167,7 @@ QString Cards::describe(const Json& item) {
     out += effects.join(" - ");
   }
   if (!json::at(item, "lstItemBound").is_null())
-    out += " \nBound : " + names(json::at(item, "lstItemBound")).join(" - ");
+    out += Trad::english(Text::BoundLabel) + names(json::at(item, "lstItemBound")).join(" - ");
   return out;
 }
 
@@ -174,13 +175,12 @@ int Cards::descriptionFontSize(const QString& description) { return description.
 
 void Cards::stopPitemPress() {
   if (!pitemPress_) return;
-  if (platform::Screen* pitem = m.screen("pitem")) pitem->removeHandler(pitemPress_);
+  if (platform::Screen* pitem = c.view.pitem) pitem->removeHandler(pitemPress_);
   pitemPress_ = 0;
 }
 
 void Cards::loadLargePicture(const QString& pimg) {
-  platform::Screen* pitem = m.screen("pitem");
-  platform::DisplayObject* area = pitem ? pitem->child("pimg") : nullptr;
+  platform::DisplayObject* area = c.view.pimg;
   if (conteneurImagePID) {
     if (platform::DisplayObject* parent = conteneurImagePID->parentObject()) parent->removeChild(conteneurImagePID);
     conteneurImagePID->deleteLater();
@@ -190,11 +190,11 @@ void Cards::loadLargePicture(const QString& pimg) {
   pic->setScaleXY(0.83, 0.65);
   area->addChild(pic);
   conteneurImagePID = pic;
-  const QString address = m.webAddress(pimg);
+  const QString address = c.web.address(pimg);
   if (address.isEmpty()) return;
   QPointer<platform::Picture> target(pic);
-  cache::NetClassFactory::createLoader()->load(
-      address + "?" + m.releasedb,
+  c.loaders.createLoader()->load(
+      address + "?" + c.session.releasedb,
       [target](const QPixmap& pm) {
         if (target) target->setPixmap(pm);
       },
@@ -204,24 +204,24 @@ void Cards::loadLargePicture(const QString& pimg) {
 // Every child but the last in drawing order: the face when `face`, else only the
 // characteristics stay (the card's back is shown over them).
 void Cards::showFace(bool face) {
-  platform::Screen* pitem = m.screen("pitem");
+  platform::Screen* pitem = c.view.pitem;
   if (!pitem) return;
   const QList<platform::DisplayObject*> kids = pitem->children();
-  for (int i = 0; i + 1 < kids.size(); ++i) kids[i]->setVisible(face || kids[i]->name() == "optg");
-  if (platform::DisplayObject* back = pitem->child("bcard")) back->setVisible(!face);
+  for (int i = 0; i + 1 < kids.size(); ++i) kids[i]->setVisible(face || kids[i] == c.view.optg);
+  platform::setShown(c.view.bcard, !face);
 }
 
 // The turn happens about the stage centre: x moves with the horizontal scale.
 void Cards::turn(qreal fromScaleX, qreal toScaleX) {
-  platform::Screen* pitem = m.screen("pitem");
+  platform::Screen* pitem = c.view.pitem;
   if (!pitem) return;
   if (turnTween_) turnTween_->stop();
-  const qreal centreX = m.myStageWidth / 2.0;
+  const qreal centreX = c.device.stageCentre().x();
   const qreal w = pitem->ownSize().width();
   pitem->setScaleX(fromScaleX);
   pitem->setX(centreX - w * fromScaleX / 2);
-  turnTween_ = platform::Tween::to(pitem, {{"scaleX", toScaleX}, {"x", centreX - w * toScaleX / 2}}, kTurnMs,
-                                   platform::Ease::QuadOut);
+  turnTween_ = platform::Tween::to(pitem, {{"scaleX", toScaleX}, {"x", centreX - w * toScaleX / 2}},
+                                   durations::kCardTurn, platform::Ease::QuadOut);
 }
 
 void Cards::stopTurn() {
@@ -231,7 +231,7 @@ void Cards::stopTurn() {
 }
 
 void Cards::pitemdo(const Json& item) {
-  platform::Screen* pitem = m.screen("pitem");
+  platform::Screen* pitem = c.view.pitem;
   // A reply without a record (an unknown card) leaves the screen as it was.
   if (!pitem || !item.is_object()) return;
   stopTurn();
@@ -240,45 +240,46 @@ void Cards::pitemdo(const Json& item) {
   pitemPress_ = pitem->addPressHandler([this](platform::PointerEvent&) {
     // Closed while the back still turns: neither the turn nor the face may bring it back.
     stopTurn();
-    m.fight().rewClean();
+    if (c.rewClean) c.rewClean();
   });
   // 2.
   loadLargePicture(json::text(json::at(item, "pimg")));
   // 3.
-  m.setText("pitem.nameg", json::text(json::at(item, "name")));
-  m.setText("pitem.levelg", json::text(json::at(item, "level")));
-  m.setText("pitem.actiong", json::text(json::at(item, "action")));
-  m.setText("pitem.nbuseg", json::text(json::at(item, "nbuse")));
-  m.setText("pitem.typeg", json::text(json::at(item, "type")));
-  m.show("pitem.bcard", false);
+  const CardsView& v = c.view;
+  const std::pair<platform::TextField*, const char*> values[] = {
+      {v.nameg, "name"}, {v.levelg, "level"}, {v.actiong, "action"}, {v.nbuseg, "nbuse"}, {v.typeg, "type"}};
+  for (const auto& [field, key] : values)
+    if (field) field->setText(json::text(json::at(item, key)));
+  platform::setShown(v.bcard, false);
   // 4., 5.
-  m.setText("pitem.optg", characteristics(item));
+  if (v.optg) v.optg->setText(characteristics(item));
   const QString description = describe(item);
-  m.setText("pitem.descg", description);
+  if (v.descg) v.descg->setText(description);
   // 6.
   const QSizeF size = pitem->ownSize();
   pitem->setScaleXY(1.25, 1.2);
-  pitem->setPos(m.myStageWidth / 2.0 - size.width() * 1.25 / 2, m.myStageHeight / 2.0 - size.height() * 1.2 / 2);
+  const QPointF centre = c.device.stageCentre();
+  pitem->setPos(centre.x() - size.width() * 1.25 / 2, centre.y() - size.height() * 1.2 / 2);
   pitem->setVisible(true);
   pitem->bringToFront();
   const QList<platform::DisplayObject*> kids = pitem->children();
   for (int i = 0; i + 1 < kids.size(); ++i) kids[i]->setVisible(true);
-  m.show("pitem.bcard", false);
+  platform::setShown(v.bcard, false);
   // 7.
-  if (auto* desc = m.ctlAs<platform::TextField>("pitem.descg")) desc->setFontSize(descriptionFontSize(description));
+  if (v.descg) v.descg->setFontSize(descriptionFontSize(description));
   // 8. rewards: the back narrows to nothing, then the face widens
-  if (m.pitemanim != 1) return;
+  if (pitemanim != 1) return;
   showFace(false);
   turn(1, 0);
-  cardAnimTimer_ = platform::Timers::setTimeout(kTurnMs, [this] {
+  cardAnimTimer_ = platform::Timers::setTimeout(durations::kCardTurn, [this] {
     cardAnimTimer_ = 0;
     cardAnim1();
   });
 }
 
 void Cards::cardAnim1() {
-  if (m.pitemanim != 1) return;
-  platform::Screen* pitem = m.screen("pitem");
+  if (pitemanim != 1) return;
+  platform::Screen* pitem = c.view.pitem;
   if (!pitem) return;
   pitem->setVisible(true);
   showFace(true);

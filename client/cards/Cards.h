@@ -1,6 +1,7 @@
 #pragma once
 // The card widgets subsystem as the rest of the client sees it: catalogue
 // look-ups, the nine card lists and the card details popup.
+#include "CardEnv.h"
 #include "platform/Json.h"
 
 #include <QHash>
@@ -8,25 +9,60 @@
 #include <QPointer>
 #include <QString>
 #include <QVariantAnimation>
+#include <functional>
 #include <memory>
 #include <vector>
 
-class Gogogo;
 namespace platform {
 class DisplayObject;
 class Picture;
+class Screen;
+class Screens;
+class ScrollPane;
+class TextField;
 struct PointerEvent;
 }  // namespace platform
+namespace state {
+struct DeviceFacts;
+}
 
 namespace cards {
 
+class Catalogue;
 class Item;
 class ListItem;
 class SpriteItem;
 
+// The controls the card widgets drive: the panes of the nine lists, the
+// equipment slots and the card details popup.
+struct CardsView {
+  platform::Screen *onfight = nullptr, *bag = nullptr, *market = nullptr, *pitem = nullptr;
+  platform::ScrollPane *mySP = nullptr, *mySP2 = nullptr, *mySP3 = nullptr, *mySP4 = nullptr;
+  platform::ScrollPane *myLib = nullptr, *myBag = nullptr, *myMLib = nullptr, *myMSold = nullptr, *myMMarket = nullptr;
+  QHash<QString, platform::DisplayObject*> equipSlots;  // the twelve equipment slots of `bag`
+  platform::DisplayObject *pimg = nullptr, *bcard = nullptr;
+  platform::TextField *nameg = nullptr, *levelg = nullptr, *actiong = nullptr, *nbuseg = nullptr, *typeg = nullptr,
+                      *optg = nullptr, *descg = nullptr;
+
+  static CardsView resolve(platform::Screens& screens);
+};
+
 class Cards {
  public:
-  explicit Cards(Gogogo& main);
+  struct Context {
+    const Catalogue& catalogue;
+    const state::Session& session;     // the catalogue release
+    const state::DeviceFacts& device;  // the stage centre, for the popup
+    const cache::NetClassFactory& loaders;
+    net::WebHost web;
+    CardsView view;
+    // The eye of a card on the fight board: its details come from the fight server.
+    std::function<void(const QString& dbid)> getItemSock;
+    // A press closed the popup (the victory screen then shows the next reward).
+    std::function<void()> rewClean;
+  };
+
+  explicit Cards(Context context);
   ~Cards();
   Cards(const Cards&) = delete;
   Cards& operator=(const Cards&) = delete;
@@ -36,6 +72,8 @@ class Cards {
 
   // The first catalogue record whose id equals id loosely ("7" finds 7 and 7 finds "7"), or nullptr.
   const Json* findBigDb(const Json& id) const;
+  // A card view that belongs to no list yet; the caller owns it until create() gives it a box.
+  Item* newItem();
   // Opens the details popup from the catalogue; nothing when the id is unknown.
   void getItemById(const Json& id);
   // The card with that card name in "c1", "c2", "c3", in this order.
@@ -45,7 +83,7 @@ class Cards {
   bool checkZoom(const platform::PointerEvent& e, const QString& id, const QString& mode);
   static bool inZoomArea(const QPointF& localPos);  // in unscaled picture coordinates
 
-  // Fills and shows the popup; in reward mode (main.pitemanim == 1) the card's
+  // Fills and shows the popup; in reward mode (pitemanim == 1) the card's
   // back turns first and cardAnim1 shows the face 1000 ms later.
   void pitemdo(const Json& item);
   void cardAnim1();
@@ -82,24 +120,27 @@ class Cards {
   QHash<QString, platform::DisplayObject*> allequip;
   QPointer<platform::Picture> conteneurImagePID;
 
+  PressActions pressActions;
+  // What the card views and lists of this client use.
+  const CardEnv& env() const { return env_; }
+  // 1 while the popup plays the reward animation (the fight's results set it).
+  int pitemanim = 0;
+  // The deck editor's and the market's guard against a second press while one is handled.
+  bool inMouseHandler = false;
+
   static const QStringList& equipKeys();  // the twelve slot keys
 
  private:
-  ListItem* makeList(const QString& name, SpriteItem*& box, const QString& screen, const QString& pane,
+  ListItem* makeList(const QString& name, SpriteItem*& box, platform::Screen* screen, platform::ScrollPane* pane,
                      const QString& gearName);
-  void rebuildIndex() const;
   void loadLargePicture(const QString& pimg);
   void showFace(bool face);
   void turn(qreal fromScaleX, qreal toScaleX);
 
-  Gogogo& m;
+  Context c;
+  CardEnv env_;
   std::vector<std::unique_ptr<ListItem>> lists_;
   std::vector<QPointer<SpriteItem>> ownContainers_;  // containers no pane took
-  // Catalogue index: loose key -> records in catalogue order; rebuilt when bigdb changes.
-  mutable QHash<QString, std::vector<const Json*>> index_;
-  mutable const void* indexedData_ = nullptr;
-  mutable std::size_t indexedSize_ = static_cast<std::size_t>(-1);
-  mutable QString indexedEnds_;
   int pitemPress_ = 0;
   // Stops the reward turn: its pending face timer and its tween.
   void stopTurn();

@@ -1,13 +1,14 @@
 #include "Item.h"
 
-#include "Cards.h"
+#include "CardEnv.h"
+#include "Catalogue.h"
 #include "ListItem.h"
 #include "SpriteItem.h"
-#include "app/Gogogo.h"
 #include "art/Art.h"
 #include "cache/NetClassFactory.h"
 #include "platform/Picture.h"
 #include "platform/TextField.h"
+#include "state/Session.h"
 
 #include <algorithm>
 #include <limits>
@@ -26,7 +27,7 @@ QString actionKey(const QString& name, const QString& eventType) { return isClic
 
 }  // namespace
 
-Item::Item(Gogogo& main) : m(main) {}
+Item::Item(const CardEnv& env) : env_(env) {}
 Item::~Item() = default;
 
 void Item::setStatic() { sharedFormat() = platform::TextFormat{QString(), 22, QColor::fromRgb(0xFFFFFF), 0, false}; }
@@ -39,7 +40,7 @@ void Item::create(const Json& record) {
   const long long price = json::integer(json::at(record, "price"));
   balance = static_cast<int>(std::clamp<long long>(price, 0, std::numeric_limits<int>::max()));
   if (json::has(record, "equip")) equip = json::text(json::at(record, "equip"));
-  if (const Json* entry = m.cards().findBigDb(json::at(record, "id"))) pimg = json::text(json::at(*entry, "pimg"));
+  if (const Json* entry = env_.catalogue.findBigDb(json::at(record, "id"))) pimg = json::text(json::at(*entry, "pimg"));
   name = "I" + dbid;
   setObjectName(name);
 
@@ -67,10 +68,10 @@ void Item::create(const Json& record) {
 }
 
 void Item::loadPicture() {
-  const QString url = m.webBase() + "/image/itemmin/" + id + ".jpg?" + m.releasedb;
+  const QString url = env_.web.base() + "/image/itemmin/" + id + ".jpg?" + env_.session.releasedb;
   QPointer<platform::Picture> target(pic_);
   QPointer<SpriteItem> box(boxMC);
-  cache::NetClassFactory::createLoader()->load(
+  env_.loaders.createLoader()->load(
       url,
       [target, box](const QPixmap& pm) {
         if (!target) return;
@@ -155,10 +156,10 @@ void Item::delMe() {
 void Item::addAction(const QString& actionName, const QString& eventType) {
   const QString key = actionKey(actionName, eventType);
   if (!boxMC || actions_.contains(key)) return;
-  Gogogo* main = &m;
-  auto run = [main, actionName](platform::PointerEvent& e) {
+  PressActions* actions = &env_.pressActions;
+  auto run = [actions, actionName](platform::PointerEvent& e) {
     // A copy: the action may change the registry or delete this card.
-    const auto action = main->pressActions.value(actionName);
+    const auto action = actions->value(actionName);
     if (action) action(e);
   };
   actions_.insert(key, isClick(eventType) ? boxMC->addClickHandler(run) : boxMC->addPressHandler(run));

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QString>
 
-class Gogogo;
 namespace platform {
 class DisplayObject;
 class TextField;
@@ -20,6 +19,7 @@ namespace cards {
 
 class SpriteItem;
 class ListItem;
+struct CardEnv;
 
 class Item : public QObject {
   Q_OBJECT
@@ -28,7 +28,7 @@ class Item : public QObject {
   static constexpr qreal kBoxHeight = 90;
   static constexpr qreal kPictureScale = 1.35;
 
-  explicit Item(Gogogo& main);
+  explicit Item(const CardEnv& env);
   ~Item() override;
   // id, dbid, price, equip from the record; pimg from the catalogue. Builds boxMC
   // and parents this object to it, so deleting the box deletes the card.
@@ -62,7 +62,7 @@ class Item : public QObject {
   static void setStatic();
   static const platform::TextFormat& priceFormat();
 
-  // Press actions from the main object's pressActions, looked up when the press
+  // Press actions from the environment's pressActions, looked up when the press
   // happens. eventType "click" attaches to clicks; anything else to presses.
   void addAction(const QString& name, const QString& eventType = {});
   void removeAction(const QString& name, const QString& eventType = {});
@@ -72,7 +72,7 @@ class Item : public QObject {
   void loadPicture();
   platform::DisplayObject* putOverlay(platform::DisplayObject*& slot, const QString& art);
   void dropOverlay(platform::DisplayObject*& slot);
-  Gogogo& m;
+  const CardEnv& env_;
   platform::Picture* pic_ = nullptr;
   QHash<QString, int> actions_;  // action key -> handler handle on boxMC
 };

@@ -2,7 +2,6 @@
 
 #include "Item.h"
 #include "SpriteItem.h"
-#include "app/Gogogo.h"
 #include "art/Art.h"
 #include "platform/Picture.h"
 #include "platform/ScrollPane.h"
@@ -23,9 +22,9 @@ bool isCardRecord(const Json& record) {
 
 }  // namespace
 
-ListItem::ListItem(const QString& name, Gogogo& main, SpriteItem* c, platform::DisplayObject* w,
+ListItem::ListItem(const QString& name, const CardEnv& env, SpriteItem* c, platform::DisplayObject* w,
                    platform::ScrollPane* wc, platform::Clip* g)
-    : mh(name), container(c), where(w), wherec(wc), gear(g), m(main) {
+    : mh(name), container(c), where(w), wherec(wc), gear(g), env_(env) {
   if (container) {
     container->setName(name);
     if (wherec) wherec->setContent(container);
@@ -132,7 +131,7 @@ void ListItem::showList(const Json& list, const QString& eventType, const QStrin
 }
 
 Item* ListItem::add(const Json& record) {
-  auto* card = new Item(m);
+  auto* card = new Item(env_);
   card->create(record);
   card->_mylist = this;
   card->boxMC->setPos(0, items.isEmpty() ? 0 : getYMax() + kRowGap);

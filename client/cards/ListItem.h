@@ -8,7 +8,6 @@
 #include <QRectF>
 #include <QString>
 
-class Gogogo;
 namespace platform {
 class DisplayObject;
 class ScrollPane;
@@ -20,6 +19,7 @@ namespace cards {
 
 class Item;
 class SpriteItem;
+struct CardEnv;
 
 class ListItem {
  public:
@@ -29,7 +29,7 @@ class ListItem {
 
   // Makes the container the pane's content and puts the drag handle on `where`.
   // Any of where, wherec, gear may be null (the list then has no pane).
-  ListItem(const QString& name, Gogogo& main, SpriteItem* container, platform::DisplayObject* where,
+  ListItem(const QString& name, const CardEnv& env, SpriteItem* container, platform::DisplayObject* where,
            platform::ScrollPane* wherec, platform::Clip* gear = nullptr);
   ~ListItem();
   ListItem(const ListItem&) = delete;
@@ -82,7 +82,7 @@ class ListItem {
   // a new parent by the time control returns to the event loop.
   void releaseBox(SpriteItem* box);
 
-  Gogogo& m;
+  const CardEnv& env_;
   bool dragging_ = false;
 };
 

@@ -6,17 +6,18 @@
 #include "layout/Layers.h"
 #include "Seats.h"
 #include "StatPictures.h"
-#include "app/Gogogo.h"
 #include "art/Art.h"
 #include "cards/Cards.h"
 #include "cards/Item.h"
 #include "cards/ListItem.h"
 #include "cards/SpriteItem.h"
 #include "net/FightCommands.h"
+#include "platform/Screens.h"
 #include "platform/Picture.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
+#include "state/DeviceFacts.h"
 
 #include <QLoggingCategory>
 #include <QRandomGenerator>
@@ -34,32 +35,32 @@ const QPointF kUseSideOneTarget(10, 10);
 const QPointF kUseControl(700, 50);
 }  // namespace
 
-Animations::Animations(Gogogo& main, Fight& fight) : m(main), f(fight) {}
+Animations::Animations(Fight& fight) : f(fight) {}
 
 // --- the queue ----------------------------------------------------------------------
 
 bool Animations::existanim(const Json& entry) const {
   const Json& id = json::at(entry, "id");
-  if (id.is_null() || !m.animlist.is_array()) return false;
-  for (const Json& queued : m.animlist)
+  if (id.is_null() || !animlist.is_array()) return false;
+  for (const Json& queued : animlist)
     if (json::looseEqual(json::at(queued, "id"), id)) return true;
   return false;
 }
 
 void Animations::addanim(const Json& animlist) {
-  if (!m.animlist.is_array()) m.animlist = Json::array();
+  if (!this->animlist.is_array()) clearQueue();
   json::forEach(animlist, [this](const Json& entry) {
-    if (m.animlist.size() >= kMaxQueued) return;
-    if (entry.is_object() && !existanim(entry)) m.animlist.push_back(entry);
+    if (this->animlist.size() >= kMaxQueued) return;
+    if (entry.is_object() && !existanim(entry)) this->animlist.push_back(entry);
   });
   if (json::count(animlist) > kMaxQueued) qCWarning(lcAnimations) << "animations beyond" << kMaxQueued << "dropped";
 }
 
 void Animations::doAnim() {
   // A send inside may find the connection closed; the clean-up then empties the queue.
-  while (m.animlist.is_array() && !m.animlist.empty()) {
-    Json entry = std::move(m.animlist.front());
-    m.animlist.erase(m.animlist.begin());
+  while (animlist.is_array() && !animlist.empty()) {
+    Json entry = std::move(animlist.front());
+    animlist.erase(animlist.begin());
     play(entry);
   }
 }
@@ -69,7 +70,7 @@ void Animations::play(const Json& entry) {
   const QString d1 = json::text(json::at(entry, "d1"));
   const QString d2 = json::text(json::at(entry, "d2"));
   const QString d3 = json::text(json::at(entry, "d3"));
-  cards::Cards& c = m.cards();
+  cards::Cards& c = f.context().cards;
   if (t == "P") {
     if (cards::Item* card = c.findItemGlobal(d1))
       tweenItemPlay(card, d2);
@@ -99,25 +100,27 @@ void Animations::play(const Json& entry) {
 }
 
 void Animations::removeCard(const QString& cardName) {
-  if (cards::Item* card = m.cards().findItemGlobal(cardName)) card->delMe();
+  if (cards::Item* card = f.context().cards.findItemGlobal(cardName)) card->delMe();
 }
 
 // --- flights ----------------------------------------------------------------------------
 
 QPointF Animations::topLayerPos(DisplayObject* obj) const {
-  return m.stage().topLayer()->mapFromScene(obj->scenePos());
+  return f.context().stage.topLayer()->mapFromScene(obj->scenePos());
 }
 
 DisplayObject* Animations::flyer(cards::Item* card, bool copy) {
   if (!card || !card->boxMC) return nullptr;
-  DisplayObject* top = m.stage().topLayer();
+  const Fight::Context& c = f.context();
+  DisplayObject* top = c.stage.topLayer();
   const QPointF start = topLayerPos(card->boxMC);
   DisplayObject* obj = card->boxMC;
   if (copy) {
     cards::SpriteItem* dup = card->getDuplicate();
     if (!dup) return nullptr;
     const QSizeF own = dup->ownSize();
-    if (own.width() > 0 && own.height() > 0) dup->setScaleXY(m.lgspan / own.width(), m.boxh / own.height());
+    if (own.width() > 0 && own.height() > 0)
+      dup->setScaleXY(c.device.lgspan / own.width(), c.device.boxh / own.height());
     dupMList << QPointer<DisplayObject>(dup);
     obj = dup;
   }
@@ -131,7 +134,7 @@ void Animations::tweenItemPlay(cards::Item* card, const QString& seat, bool copy
   DisplayObject* obj = flyer(card, copy);
   if (!obj) return;
   QPointF target(0, 0);
-  const int side = sideOf(seat, m.pp);
+  const int side = sideOf(seat, f.game().pp);
   if (side == 1) {
     target = kSideOneTarget;
     // The copy flies; the card itself leaves the hand now. A free-standing card stays.
@@ -150,11 +153,11 @@ void Animations::tweenItem(cards::Item* card, const QString& target, bool copy) 
   DisplayObject* obj = flyer(card, copy);
   if (!obj) return;
   QPointF end = kSideTwoTarget;
-  const int side = sideOf(target, m.pp);
+  const int side = sideOf(target, f.game().pp);
   if (side == 1) {
     end = kUseSideOneTarget;
   } else if (side == 0) {
-    itto = m.cards().findItemGlobal(target);
+    itto = f.context().cards.findItemGlobal(target);
     if (itto && itto->boxMC) end = topLayerPos(itto->boxMC);
   }
   QPointer<DisplayObject> guard(obj);
@@ -177,27 +180,28 @@ void Animations::doPlayAnimSock(const Json& entry) {
          "doPlayAnimSock");
 }
 
-cards::Item* Animations::freeStandingCard(const Json& record, const QString& fromArea) {
-  auto* view = new cards::Item(m);
+cards::Item* Animations::freeStandingCard(const Json& record, DisplayObject* fromArea) {
+  cards::Item* view = f.context().cards.newItem();
   view->create(record);
   if (!view->boxMC) {
     delete view;
     return nullptr;
   }
-  DisplayObject* top = m.stage().topLayer();
+  DisplayObject* top = f.context().stage.topLayer();
   top->addChild(view->boxMC);
-  if (DisplayObject* area = m.ctl(fromArea)) view->boxMC->setPos(topLayerPos(area));
+  if (fromArea) view->boxMC->setPos(topLayerPos(fromArea));
   return view;
 }
 
 void Animations::doPlayAnimComplete(const Json& item, const Json& d1, const Json& d2) {
   if (!item.is_object()) return;
   const QString seat = json::text(d1);
-  const int side = sideOf(seat, m.pp);
-  cards::Item* view = freeStandingCard(item, side == 1 ? "onfight.pimg1" : "onfight.pimg2");
+  const int side = sideOf(seat, f.game().pp);
+  const BoardView& b = f.context().view.board;
+  cards::Item* view = freeStandingCard(item, side == 1 ? b.pimg[0] : b.pimg[1]);
   if (!view) return;
   // Only a copy that is not there yet joins the opponent's cards (one name, one card), within the board's limit.
-  cards::ListItem* theirs = m.cards().myLYourInused;
+  cards::ListItem* theirs = f.context().cards.myLYourInused;
   const QString dbid = json::text(json::at(item, "dbid"));
   if (side == 2 && theirs && !dbid.isEmpty() && !theirs->exists(dbid) &&
       std::size_t(theirs->getCount()) < Board::kMaxListCards)
@@ -208,7 +212,8 @@ void Animations::doPlayAnimComplete(const Json& item, const Json& d1, const Json
 void Animations::doItemUseAnimComplete(const Json& item, const Json& d1, const Json& d2) {
   if (!item.is_object()) return;
   // No seat exchange here: from the queue d1 is a card name.
-  cards::Item* view = freeStandingCard(item, json::text(d1) == "P1" ? "onfight.pimg1" : "onfight.pimg2");
+  const BoardView& b = f.context().view.board;
+  cards::Item* view = freeStandingCard(item, json::text(d1) == "P1" ? b.pimg[0] : b.pimg[1]);
   if (!view) return;
   tweenItem(view, json::text(d2), false);
 }
@@ -216,7 +221,8 @@ void Animations::doItemUseAnimComplete(const Json& item, const Json& d1, const J
 // --- stat pictures ------------------------------------------------------------------------
 
 void Animations::sendSpriteAnim(const QString& kind, const QString& seat, long long amount) {
-  DisplayObject* board = m.ctl("onfight");
+  const BoardView& b = f.context().view.board;
+  DisplayObject* board = b.onfight;
   const QString name = statPicture(kind, amount);
   if (!board || name.isEmpty()) return;
   auto* sprite = new DisplayObject("statanim");
@@ -233,8 +239,8 @@ void Animations::sendSpriteAnim(const QString& kind, const QString& seat, long l
   sprite->setBitmapCached(true);
   sprite->setZValue(layers::kStatPicture);
 
-  const bool sideOne = sideOf(seat, m.pp) == 1;
-  DisplayObject* portrait = m.ctl(sideOne ? "onfight.pimg1" : "onfight.pimg2");
+  const bool sideOne = sideOf(seat, f.game().pp) == 1;
+  DisplayObject* portrait = b.pimg[sideOne ? 0 : 1];
   QPointF at(0, 0);
   if (portrait) {
     const QRectF r = portrait->mapRectToItem(board, QRectF(QPointF(0, 0), portrait->ownSize()));

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QString>
 
-class Gogogo;
 namespace platform {
 class DisplayObject;
 }
@@ -22,7 +21,7 @@ class Fight;
 
 class Animations {
  public:
-  Animations(Gogogo& main, Fight& fight);
+  explicit Animations(Fight& fight);
 
   // Entries beyond this in one queue are dropped: far more than one move shows,
   // and each entry may put a picture on the board.
@@ -32,6 +31,9 @@ class Animations {
   bool existanim(const Json& entry) const;
   void addanim(const Json& animlist);
   void doAnim();
+  void clearQueue() { animlist = Json::array(); }
+
+  Json animlist = Json::array();  // the queue of animations waiting to be played
 
   void sendSpriteAnim(const QString& kind, const QString& seat, long long amount);
   void tweenItemPlay(cards::Item* card, const QString& seat, bool copy = true);
@@ -54,10 +56,9 @@ class Animations {
   void removeCard(const QString& cardName);
   // The object that flies for a card (its copy or its own box), on the top layer at the card's place.
   platform::DisplayObject* flyer(cards::Item* card, bool copy);
-  cards::Item* freeStandingCard(const Json& record, const QString& fromArea);
+  cards::Item* freeStandingCard(const Json& record, platform::DisplayObject* fromArea);
   QPointF topLayerPos(platform::DisplayObject* obj) const;
 
-  Gogogo& m;
   Fight& f;
 };
 

@@ -6,10 +6,10 @@
 #include <QPointer>
 #include <QString>
 
-class Gogogo;
 namespace platform {
 class Picture;
-}
+class ScrollPane;
+}  // namespace platform
 namespace cards {
 class ListItem;
 }
@@ -20,7 +20,7 @@ class Fight;
 
 class Board {
  public:
-  Board(Gogogo& main, Fight& fight);
+  explicit Board(Fight& fight);
 
   // Cards beyond this in one list are not shown: a deck holds a few dozen, and
   // each card shown costs its list a pass over the others.
@@ -52,10 +52,9 @@ class Board {
   QPointer<platform::Picture> conteneurImageOP, conteneurImageOP2;
 
  private:
-  void loadList(cards::ListItem* list, const Json& cards, const char* pane, int height);
+  void loadList(cards::ListItem* list, const Json& cards, platform::ScrollPane* pane, int height);
   void showSide(int side, const Json& record);
 
-  Gogogo& m;
   Fight& f;
   Json playable_;  // null stands for "" (none yet)
   // Sets are told apart by arrival, not content: every received set is new.

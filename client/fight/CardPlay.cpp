@@ -5,15 +5,16 @@
 #include "Fight.h"
 #include "FightClocks.h"
 #include "Transactions.h"
-#include "app/Gogogo.h"
 #include "cards/Cards.h"
 #include "cards/Item.h"
 #include "cards/ListItem.h"
 #include "cards/SpriteItem.h"
 #include "net/FightCommands.h"
+#include "platform/Screens.h"
 #include "platform/Picture.h"
 #include "platform/ScrollPane.h"
 #include "platform/Tween.h"
+#include "ui/BusyIndicators.h"
 
 namespace fight {
 
@@ -21,7 +22,7 @@ namespace {
 constexpr int kSwipeOffset = 400;  // pixels a swipe scrolls
 }
 
-CardPlay::CardPlay(Gogogo& main, Fight& fight) : m(main), f(fight) {}
+CardPlay::CardPlay(Fight& fight) : f(fight) {}
 
 void CardPlay::clearSelection() {
   fromT.clear();
@@ -34,7 +35,7 @@ void CardPlay::mouseDownHandler(platform::PointerEvent& e) {
   QPointer<cards::Item> card = box ? box->item.data() : nullptr;
   if (!card) return;
   // The eye icon opens the details whatever the card's colour.
-  if (m.cards().checkZoom(e, card->dbid, "sock")) return;
+  if (f.context().cards.checkZoom(e, card->dbid, "sock")) return;
   if (card->state == 0) return;
   const QString name = card->name;
   if (name == fromT || box->isRed) {
@@ -55,7 +56,7 @@ void CardPlay::mouseDownHandler(platform::PointerEvent& e) {
     fromT = name;
     ison1 = box;
     setTarget(name);
-    m.cards().hlMe(box);
+    f.context().cards.hlMe(box);
     return;
   }
   startWaiting();
@@ -65,10 +66,7 @@ void CardPlay::mouseDownHandler(platform::PointerEvent& e) {
 void CardPlay::startWaiting() {
   f.greyAll();
   f.transactions().emptyPane();
-  if (m.mygear) {
-    m.mygear->setVisible(true);
-    m.mygear->play();
-  }
+  ui::BusyIndicators::run(f.context().gears.mygear, true);
 }
 
 bool CardPlay::isOneTarget(const QString& cardName) const {
@@ -80,7 +78,7 @@ bool CardPlay::isOneTarget(const QString& cardName) const {
 
 void CardPlay::greyTargets() {
   f.greyAll();
-  cards::Cards& c = m.cards();
+  cards::Cards& c = f.context().cards;
   for (cards::ListItem* list : {c.myLReady, c.myLMyInused, c.myLYourInused})
     if (list) list->redAll(f.board().playable());
 }
@@ -92,7 +90,7 @@ void CardPlay::setTarget(const QString& cardName) {
 }
 
 void CardPlay::doTargetMe(const QString& cardName) {
-  cards::Cards& c = m.cards();
+  cards::Cards& c = f.context().cards;
   for (cards::ListItem* list : {c.myLReady, c.myLMyInused, c.myLYourInused})
     if (list) list->doTargetMe(cardName);
 }
@@ -109,11 +107,11 @@ void CardPlay::tryDblClkSock(const QString& card) {
 }
 
 void CardPlay::onSwipe(const QPointF& stagePos, int offsetY) {
-  platform::DisplayObject* board = m.ctl("onfight");
+  const BoardView& b = f.context().view.board;
+  platform::DisplayObject* board = b.onfight;
   if (!board || !board->isShown() || offsetY == 0) return;
   const QPointF pos = board->mapFromScene(stagePos);
-  for (const char* name : {"onfight.mySP", "onfight.mySP2", "onfight.mySP3", "onfight.mySP4"}) {
-    auto* pane = m.ctlAs<platform::ScrollPane>(name);
+  for (platform::ScrollPane* pane : {b.mySP, b.mySP2, b.mySP3, b.mySP4}) {
     if (!pane) continue;
     const QRectF r = pane->mapRectToItem(board, QRectF(QPointF(0, 0), pane->ownSize()));
     if (!(pos.x() > r.left() && pos.x() < r.right())) continue;

@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QString>
 
-class Gogogo;
 namespace platform {
 struct PointerEvent;
 }
@@ -19,7 +18,7 @@ class Fight;
 
 class CardPlay {
  public:
-  CardPlay(Gogogo& main, Fight& fight);
+  explicit CardPlay(Fight& fight);
 
   // The press action of every card of "c1", "c2" and "c3".
   void mouseDownHandler(platform::PointerEvent& e);
@@ -39,7 +38,6 @@ class CardPlay {
   // Grey board, empty transaction pane, own busy indicator: waiting for the server.
   void startWaiting();
 
-  Gogogo& m;
   Fight& f;
 };
 

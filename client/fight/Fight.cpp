@@ -8,12 +8,14 @@
 #include "PlayerPopup.h"
 #include "Results.h"
 #include "Transactions.h"
-#include "app/Gogogo.h"
 #include "cards/Cards.h"
 #include "cards/ListItem.h"
 #include "net/FightCommands.h"
 #include "net/FightConnection.h"
 #include "platform/DisplayObject.h"
+#include "platform/Screens.h"
+#include "platform/Picture.h"
+#include "ui/BusyIndicators.h"
 
 #include <QLoggingCategory>
 
@@ -21,47 +23,49 @@ Q_LOGGING_CATEGORY(lcFightClient, "card.fight", QtWarningMsg)
 
 namespace fight {
 
-Fight::Fight(Gogogo& main)
-    : m(main),
-      connection_(&main.socket()),
-      session_(std::make_unique<FightSession>(main, *this)),
-      clocks_(std::make_unique<FightClocks>(main, *this)),
-      board_(std::make_unique<Board>(main, *this)),
-      play_(std::make_unique<CardPlay>(main, *this)),
-      transactions_(std::make_unique<Transactions>(main, *this)),
-      animations_(std::make_unique<Animations>(main, *this)),
-      results_(std::make_unique<Results>(main, *this)),
-      popup_(std::make_unique<PlayerPopup>(main)) {}
+Fight::Fight(Context context)
+    : c(std::move(context)),
+      connection_(&c.socket),
+      session_(std::make_unique<FightSession>(*this)),
+      clocks_(std::make_unique<FightClocks>(*this)),
+      board_(std::make_unique<Board>(*this)),
+      play_(std::make_unique<CardPlay>(*this)),
+      transactions_(std::make_unique<Transactions>(*this)),
+      animations_(std::make_unique<Animations>(*this)),
+      results_(std::make_unique<Results>(*this)),
+      popup_(std::make_unique<PlayerPopup>(*this)) {
+  game_.sockethost = c.defaultFightHost;
+}
 
 Fight::~Fight() {
   if (connection_) connection_->setSink(nullptr);
 }
 
 void Fight::wireBoard() {
-  if (platform::DisplayObject* exit = m.ctl("pdisp.exitbtn"))
+  const BoardView& b = c.view.board;
+  if (platform::DisplayObject* exit = c.view.popup.exitbtn)
     exit->addClickHandler([this](platform::PointerEvent&) { popup_->pdispExit(); });
-  m.show("onfight.turn1", false);
-  m.show("onfight.turn2", false);
-  if (platform::DisplayObject* reload = m.ctl("onfight.reloadbtn"))
-    reload->addClickHandler([this](platform::PointerEvent&) { m.resetmeall(); });
-  if (platform::DisplayObject* killme = m.ctl("onfight.killme"))
-    killme->addClickHandler([this](platform::PointerEvent&) { transactions_->clickKillMeSock(); });
-  m.clearGear();
-  m.pressActions.insert("mouseDownHandler", [this](platform::PointerEvent& e) { play_->mouseDownHandler(e); });
+  for (platform::DisplayObject* turn : b.turn) platform::setShown(turn, false);
+  if (b.reloadbtn) b.reloadbtn->addClickHandler([this](platform::PointerEvent&) { c.resetmeall(); });
+  if (b.killme) b.killme->addClickHandler([this](platform::PointerEvent&) { transactions_->clickKillMeSock(); });
+  c.gears.clearGear();
+  c.cards.pressActions.insert("mouseDownHandler", [this](platform::PointerEvent& e) { play_->mouseDownHandler(e); });
   wireConnection(*connection_);
 }
 
-void Fight::wireConnection(net::FightConnection& c) {
-  c.setSink(this);
-  c.onClose = [this] {
-    if (!m.shown("onfight") && !m.shown("menub")) m.show("menub");
+void Fight::wireConnection(net::FightConnection& connection) {
+  connection.setSink(this);
+  connection.onClose = [this] {
+    platform::DisplayObject* board = c.view.board.onfight;
+    platform::DisplayObject* menu = c.view.menub;
+    if (!(board && board->isShown()) && !(menu && menu->isShown())) platform::setShown(menu, true);
   };
-  c.onError = [this](const QString& reason) { m.onError("fight connection: " + reason); };
+  connection.onError = [this](const QString& reason) { c.onError("fight connection: " + reason); };
 }
 
 void Fight::setConnection(net::FightConnection* connection) {
   if (connection_) connection_->setSink(nullptr);
-  connection_ = connection ? connection : &m.socket();
+  connection_ = connection ? connection : &c.socket;
   wireConnection(*connection_);
 }
 
@@ -80,15 +84,14 @@ void Fight::dispGMem() { popup_->dispGMem(); }
 void Fight::getItemSock(const QString& dbid) { send(net::FightCommands::getItem(dbid), "getItemSock"); }
 
 void Fight::greyAll() {
-  cards::Cards& c = m.cards();
-  for (cards::ListItem* list : {c.myLReady, c.myLMyInused, c.myLYourInused})
+  for (cards::ListItem* list : {c.cards.myLReady, c.cards.myLMyInused, c.cards.myLYourInused})
     if (list) list->greyAll();
 }
 
 bool Fight::testSocketConnected(const QString& where) {
   if (connection_->isOpen()) return true;
   qCDebug(lcFightClient) << "not connected:" << where;
-  m.dispReconnect();
+  c.dispReconnect();
   return false;
 }
 
@@ -116,7 +119,7 @@ void Fight::getPlayableSock() { board_->getPlayableSock(); }
 void Fight::doGetPlayableComplete(const Json& playable) { board_->doGetPlayableComplete(playable); }
 void Fight::doOnTransComplete(const Json& message) { transactions_->doOnTransComplete(message); }
 bool Fight::transactionPaneEmpty() const { return transactions_->paneEmpty(); }
-void Fight::pitemdo(const Json& item) { m.cards().pitemdo(item); }
+void Fight::pitemdo(const Json& item) { c.cards.pitemdo(item); }
 void Fight::doPlayAnimComplete(const Json& item, const Json& d1, const Json& d2) {
   animations_->doPlayAnimComplete(item, d1, d2);
 }

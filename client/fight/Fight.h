@@ -2,18 +2,39 @@
 // The fight subsystem as the rest of the client sees it, and the sink of the
 // fight connection's dispatcher: every received message comes through here and
 // goes to the part of the fight that handles it.
+#include "FightView.h"
+#include "Game.h"
 #include "net/FightMessageSink.h"
+#include "net/WebAddress.h"
 #include "platform/Json.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
-class Gogogo;
+class Trad;
 namespace platform {
+class Stage;
 struct PointerEvent;
-}
+}  // namespace platform
 namespace net {
+class ApiClient;
 class FightConnection;
+}  // namespace net
+namespace cache {
+class NetClassFactory;
+}
+namespace state {
+struct Session;
+struct DeviceFacts;
+}  // namespace state
+namespace ui {
+class Dialogs;
+struct BusyIndicators;
+class Perso;
+}  // namespace ui
+namespace cards {
+class Cards;
 }
 
 namespace fight {
@@ -29,7 +50,35 @@ class PlayerPopup;
 
 class Fight : public net::FightMessageSink {
  public:
-  explicit Fight(Gogogo& main);
+  // What the fight uses: services, the shared state it reads, its controls and
+  // the operations of the rest of the client that it calls.
+  struct Context {
+    net::ApiClient& api;
+    net::FightConnection& socket;
+    platform::Stage& stage;
+    ui::Dialogs& dialogs;
+    ui::BusyIndicators& gears;
+    const cache::NetClassFactory& loaders;
+    net::WebHost web;
+    const Trad& trad;
+    const state::Session& session;
+    const state::DeviceFacts& device;
+    cards::Cards& cards;
+    QString defaultFightHost;
+    FightView view;
+    std::function<void()> showmenu;
+    std::function<void()> Login;
+    std::function<void()> resetmeall;
+    std::function<void()> dispReconnect;
+    std::function<void(const QString& what)> onError;
+    // Marks the tutorial done, on the device and on the server.
+    std::function<void()> doTutoDone;
+    // The player's own portrait of the menu header, and putting it back where it belongs.
+    std::function<ui::Perso*()> myImage;
+    std::function<void()> setPersoImg;
+  };
+
+  explicit Fight(Context context);
   ~Fight() override;
 
   // Constructor steps of the main object: player popup buttons, board buttons,
@@ -55,10 +104,13 @@ class Fight : public net::FightMessageSink {
   // A guarded command: nothing is written when the connection is closed.
   bool send(const QString& command, const QString& where);
 
-  // The connection the fight talks over: the main object's, unless a test gave another.
+  // The connection the fight talks over: the client's, unless a test gave another.
   net::FightConnection& connection() const { return *connection_; }
   void setConnection(net::FightConnection* connection);
 
+  Context& context() { return c; }
+  Game& game() { return game_; }
+  const Game& game() const { return game_; }
   FightSession& session() const { return *session_; }
   FightClocks& clocks() const { return *clocks_; }
   Board& board() const { return *board_; }
@@ -90,7 +142,8 @@ class Fight : public net::FightMessageSink {
  private:
   void wireConnection(net::FightConnection& connection);
 
-  Gogogo& m;
+  Context c;
+  Game game_;
   net::FightConnection* connection_;
   std::unique_ptr<FightSession> session_;
   std::unique_ptr<FightClocks> clocks_;

@@ -4,9 +4,11 @@
 #include "ClockText.h"
 #include "layout/Durations.h"
 #include "Fight.h"
-#include "app/Gogogo.h"
 #include "platform/DisplayObject.h"
 #include "platform/Picture.h"
+#include "platform/Screens.h"
+#include "platform/TextField.h"
+#include "ui/BusyIndicators.h"
 
 #include <limits>
 
@@ -19,48 +21,42 @@ void countDown(long long& seconds) {
 }
 }  // namespace
 
-FightClocks::FightClocks(Gogogo& main, Fight& fight) : m(main), f(fight) {}
+FightClocks::FightClocks(Fight& fight) : f(fight) {}
 
-void FightClocks::placeAtClock(const char* marker, int side, bool centre) {
-  platform::DisplayObject* obj = m.ctl(QString("onfight.") + marker);
-  platform::DisplayObject* clock = m.ctl(side == 1 ? "onfight.time1" : "onfight.time2");
+void FightClocks::placeAtClock(platform::DisplayObject* obj, int side, bool centre) {
+  platform::DisplayObject* clock = f.context().view.board.time[side - 1];
   if (!obj || !clock) return;
   obj->setX(clock->x() + (centre ? clock->width() / 2 : 0));
 }
 
 void FightClocks::doRefreshStatusComplete(const Json& message) {
+  const BoardView& b = f.context().view.board;
   const bool myplay = json::isOne(json::at(message, "myplay"));
-  if (myplay) {
-    if (m.yougear) {
-      m.yougear->setVisible(false);
-      m.yougear->stop();
-    }
-    m.show("onfight.turn1");
-    m.show("onfight.turn2", false);
-  } else {
-    if (m.yougear) {
-      m.yougear->setVisible(true);
-      m.yougear->play();
-    }
-    m.show("onfight.turn2");
-    m.show("onfight.turn1", false);
-  }
-  placeAtClock("greenl", json::truthy(json::at(message, "myturn")) ? 1 : 2, true);
+  ui::BusyIndicators::run(f.context().gears.yougear, !myplay);
+  showTurn(myplay ? 1 : 2);
+  placeAtClock(b.greenl, json::truthy(json::at(message, "myturn")) ? 1 : 2, true);
   // As sent: the server already gives them by display side.
   hurry1 = json::integer(json::at(message, "hurry1"));
   hurry2 = json::integer(json::at(message, "hurry2"));
-  placeAtClock("bluel", myplay ? 1 : 2, false);
+  placeAtClock(b.bluel, myplay ? 1 : 2, false);
   f.board().countBoardReply();
 }
 
+void FightClocks::showTurn(int side) {
+  const BoardView& b = f.context().view.board;
+  platform::setShown(b.turn[side - 1], true);
+  platform::setShown(b.turn[2 - side], false);
+}
+
 bool FightClocks::sideOneActs() const {
-  platform::DisplayObject* turn1 = m.ctl("onfight.turn1");
+  platform::DisplayObject* turn1 = f.context().view.board.turn[0];
   return turn1 && turn1->isVisible();
 }
 
 void FightClocks::refreshTimer() {
-  m.setText("onfight.time1", timeToString(t1play));
-  m.setText("onfight.time2", timeToString(t2play));
+  const BoardView& b = f.context().view.board;
+  if (b.time[0]) b.time[0]->setText(timeToString(t1play));
+  if (b.time[1]) b.time[1]->setText(timeToString(t2play));
   countDown(sideOneActs() ? t1play : t2play);
   setHurry();
 }
@@ -70,16 +66,15 @@ void FightClocks::setHurry() {
   long long& running = one ? hurry1 : hurry2;
   (one ? hurry2 : hurry1) = durations::kHurrySeconds;
   countDown(running);
-  platform::DisplayObject* clock = m.ctl(one ? "onfight.time1" : "onfight.time2");
-  if (platform::DisplayObject* bar = m.ctl("onfight.bluel"))
-    bar->setWidth(hurryBarWidth(running, clock ? clock->width() : 0));
+  const BoardView& b = f.context().view.board;
+  platform::DisplayObject* clock = b.time[one ? 0 : 1];
+  if (platform::DisplayObject* bar = b.bluel) bar->setWidth(hurryBarWidth(running, clock ? clock->width() : 0));
 }
 
 void FightClocks::showOpponentActing() {
-  m.show("onfight.turn2");
-  m.show("onfight.turn1", false);
+  showTurn(2);
   hurry1 = durations::kHurrySeconds;
-  placeAtClock("bluel", 2, false);
+  placeAtClock(f.context().view.board.bluel, 2, false);
   setHurry();
 }
 

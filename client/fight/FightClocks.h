@@ -2,7 +2,9 @@
 // Whose move it is, the two clocks and the hurry bar of the fight board.
 #include "platform/Json.h"
 
-class Gogogo;
+namespace platform {
+class DisplayObject;
+}
 
 namespace fight {
 
@@ -10,7 +12,7 @@ class Fight;
 
 class FightClocks {
  public:
-  FightClocks(Gogogo& main, Fight& fight);
+  explicit FightClocks(Fight& fight);
 
   void doRefreshStatusComplete(const Json& message);
   // Every second: show the clocks, count down whoever must act, shrink the bar.
@@ -25,9 +27,9 @@ class FightClocks {
 
  private:
   bool sideOneActs() const;
-  void placeAtClock(const char* marker, int side, bool centre);
+  void placeAtClock(platform::DisplayObject* marker, int side, bool centre);
+  void showTurn(int side);
 
-  Gogogo& m;
   Fight& f;
 };
 

@@ -8,11 +8,13 @@
 #include "FightClocks.h"
 #include "layout/Layers.h"
 #include "Transactions.h"
-#include "app/Gogogo.h"
-#include "app/Startup.h"
 #include "net/FightCommands.h"
 #include "net/FightConnection.h"
+#include "net/ApiClient.h"
 #include "platform/DisplayObject.h"
+#include "platform/Screens.h"
+#include "state/Session.h"
+#include "ui/BusyIndicators.h"
 #include "platform/Stage.h"
 #include "platform/Timers.h"
 #include "text/Trad.h"
@@ -28,12 +30,17 @@ using platform::DisplayObject;
 
 namespace fight {
 
-FightSession::FightSession(Gogogo& main, Fight& fight) : m(main), f(fight) {}
+FightSession::FightSession(Fight& fight) : f(fight) {}
+
+FightSession::~FightSession() {
+  stopTimers();
+  stopPendingGamePoll();
+}
 
 // --- finding and entering a game ----------------------------------------------
 
 void FightSession::checkExistGame() {
-  m.ApiCall(
+  f.context().api.call(
       "/games/?id=me", "GET", nullptr, [this](const QByteArray& b) { checkExistGameComplete(b); }, "checkExistGame");
 }
 
@@ -41,19 +48,19 @@ void FightSession::checkExistGameComplete(const QByteArray& body) {
   auto reply = json::parse(body);
   if (!reply || json::count(json::at(*reply, "gamespending")) == 0) return;
   // Leaving the versus queue: its poll stops before the game is entered.
-  platform::Timers::clear(m.my_timedCProcess);
-  m.my_timedCProcess = 0;
-  m.show("menub");
-  m.show("pvp", false);
+  stopPendingGamePoll();
+  const FightView& v = f.context().view;
+  platform::setShown(v.menub, true);
+  platform::setShown(v.pvp, false);
   if (!storePendingGame(*reply)) return;
-  m.sleep(durations::kPendingGamePause);
-  m.show("menub", false);
-  m.show("onfight", false);
+  platform::Clock::sleep(durations::kPendingGamePause);
+  platform::setShown(v.menub, false);
+  platform::setShown(v.board.onfight, false);
   DoEnterGame();
 }
 
 void FightSession::enterGame() {
-  m.ApiCall(
+  f.context().api.call(
       "/games/?id=me&type=worldmap", "GET", nullptr, [this](const QByteArray& b) { onEnterGameComplete(b); },
       "enterGame");
 }
@@ -70,23 +77,25 @@ bool FightSession::storePendingGame(const Json& reply) {
   // A record, or a list whose first entry is the record.
   const Json& record = pending.is_array() && !pending.empty() ? pending.front() : pending;
   if (!record.is_object() || record.empty()) return false;
-  m.idg = json::at(record, "idg");
-  m.p = int(json::integer(json::at(record, "p"), 1));
-  m.pp = "P" + QString::number(m.p);
-  m.sockethost = json::text(json::at(record, "host"));
+  Game& g = f.game();
+  g.idg = json::at(record, "idg");
+  g.p = int(json::integer(json::at(record, "p"), 1));
+  g.pp = "P" + QString::number(g.p);
+  g.sockethost = json::text(json::at(record, "host"));
   // Out of range: no port, and the connection reports the failure.
   const long long port = json::integer(json::at(record, "port"));
-  m.socketport = port > 0 && port <= 65535 ? int(port) : 0;
-  m.socketpwd = json::text(json::at(record, "pwd"));
+  g.socketport = port > 0 && port <= 65535 ? int(port) : 0;
+  g.socketpwd = json::text(json::at(record, "pwd"));
   return true;
 }
 
 void FightSession::DoEnterGame() {
-  m.animlist = Json::array();
+  f.animations().clearQueue();
   net::FightConnection& c = f.connection();
   if (c.isOpen()) return;
-  c.setCredentials(json::text(m.userid), m.socketpwd);
-  c.connect(m.sockethost, m.socketport);
+  const Game& g = f.game();
+  c.setCredentials(json::text(f.context().session.userid), g.socketpwd);
+  c.connect(g.sockethost, g.socketport);
 }
 
 // --- presentation ---------------------------------------------------------------
@@ -100,16 +109,16 @@ void FightSession::onPassword(bool ok) {
 
 void FightSession::showRefused() {
   qCWarning(lcSession) << "the fight server refused the game's password";
-  m.dispReconnect();
-  ui::Dialogs::Message refused{m.trad().text(Text::FightRefused), {{m.trad().text(Text::OK), nullptr}}};
+  Fight::Context& c = f.context();
+  c.dispReconnect();
+  ui::Dialogs::Message refused{c.trad.text(Text::FightRefused), {{c.trad.text(Text::OK), nullptr}}};
   // Over the reconnect screen and whatever the top layer shows.
   refused.layer = ui::Dialogs::Layer::Top;
-  m.dialogs().message(refused);
+  c.dialogs.message(refused);
 }
 
 void FightSession::removeVersusPortraits() {
-  for (const char* area : {"versus.pimg1", "versus.pimg2"}) {
-    DisplayObject* a = m.ctl(area);
+  for (DisplayObject* a : f.context().view.versus.pimg) {
     if (!a) continue;
     const auto kids = a->children();
     if (kids.isEmpty()) continue;
@@ -120,11 +129,12 @@ void FightSession::removeVersusPortraits() {
 }
 
 void FightSession::dispVS() {
-  m.show("onfight", false);
-  m.clearGear();
+  Fight::Context& c = f.context();
+  platform::setShown(c.view.board.onfight, false);
+  c.gears.clearGear();
   removeVersusPortraits();
-  DisplayObject* versus = m.ctl("versus");
-  m.show("onfight");
+  DisplayObject* versus = c.view.versus.versus;
+  platform::setShown(c.view.board.onfight, true);
   if (versus) {
     versus->setOpacity(0.9);
     versus->setZValue(layers::kVersus);
@@ -136,12 +146,12 @@ void FightSession::dispVS() {
 }
 
 void FightSession::doVSComplete(const Json& message) {
-  m.allOP = message;
+  f.game().allOP = message;
+  Fight::Context& c = f.context();
   // Seats as they are: "P1" on the left.
-  const std::pair<const char*, const char*> sides[] = {{"P1", "versus.pimg1"}, {"P2", "versus.pimg2"}};
-  for (const auto& [seat, area] : sides) {
+  const std::pair<const char*, DisplayObject*> sides[] = {{"P1", c.view.versus.pimg[0]}, {"P2", c.view.versus.pimg[1]}};
+  for (const auto& [seat, a] : sides) {
     const Json& rec = json::at(message, seat);
-    DisplayObject* a = m.ctl(area);
     if (!a || !rec.is_object()) continue;
     // One portrait a side, however many of these messages arrive.
     for (DisplayObject* old : a->children()) {
@@ -150,7 +160,7 @@ void FightSession::doVSComplete(const Json& message) {
     }
     auto* portrait =
         new ui::Perso(json::at(rec, "id"), json::text(json::at(rec, "name")), json::text(json::at(rec, "pimg")),
-                      json::text(json::at(rec, "lev")), nullptr, m.myhost);
+                      json::text(json::at(rec, "lev")), nullptr, {c.loaders, c.web.myhost});
     portrait->setScaleXY(1, 1);
     a->addChild(portrait);
   }
@@ -158,16 +168,14 @@ void FightSession::doVSComplete(const Json& message) {
 
 void FightSession::exitVS() {
   removeVersusPortraits();
-  if (DisplayObject* versus = m.ctl("versus")) {
+  Fight::Context& c = f.context();
+  if (DisplayObject* versus = c.view.versus.versus) {
     versus->removeHandler(versusClick_);
     versus->setVisible(false);
   }
   versusClick_ = 0;
-  m.show("onfight");
-  if (!json::truthy(m.tutodone)) {
-    m.tutodone = 1;
-    m.startup().doTutoDone();
-  }
+  platform::setShown(c.view.board.onfight, true);
+  if (!json::truthy(c.session.tutodone) && c.doTutoDone) c.doTutoDone();
   if (refreshmeall()) startTimers();
 }
 
@@ -175,18 +183,28 @@ void FightSession::exitVS() {
 
 void FightSession::startTimers() {
   stopTimers();
-  m.my_timedProcess = platform::Timers::setInterval(durations::kRefreshPeriod, [this] { refreshmeSock(); });
-  m.my_timedRProcess = platform::Timers::setInterval(durations::kClockPeriod, [this] { f.clocks().refreshTimer(); });
+  my_timedProcess = platform::Timers::setInterval(durations::kRefreshPeriod, [this] { refreshmeSock(); });
+  my_timedRProcess = platform::Timers::setInterval(durations::kClockPeriod, [this] { f.clocks().refreshTimer(); });
 }
 
 void FightSession::stopTimers() {
-  platform::Timers::clear(m.my_timedProcess);
-  platform::Timers::clear(m.my_timedRProcess);
-  m.my_timedProcess = 0;
-  m.my_timedRProcess = 0;
+  platform::Timers::clear(my_timedProcess);
+  platform::Timers::clear(my_timedRProcess);
+  my_timedProcess = 0;
+  my_timedRProcess = 0;
 }
 
-bool FightSession::fighting() const { return m.my_timedProcess != 0; }
+void FightSession::startPendingGamePoll() {
+  stopPendingGamePoll();
+  my_timedCProcess = platform::Timers::setInterval(durations::kPendingGamePeriod, [this] { checkExistGame(); });
+}
+
+void FightSession::stopPendingGamePoll() {
+  platform::Timers::clear(my_timedCProcess);
+  my_timedCProcess = 0;
+}
+
+bool FightSession::fighting() const { return my_timedProcess != 0; }
 
 void FightSession::refreshmeSock() {
   // Unguarded: a lost connection means the fight may be over, so ask for the result.
@@ -217,7 +235,7 @@ void FightSession::refreshTest(const Json& message) {
 bool FightSession::refreshmeall() {
   if (!f.testSocketConnected("refreshmeall")) return false;
   cleanOnfight();
-  swipe_ = m.stage().addSwipeHandler([this](const QPointF& pos, int offset) { f.play().onSwipe(pos, offset); });
+  swipe_ = f.context().stage.addSwipeHandler([this](const QPointF& pos, int offset) { f.play().onSwipe(pos, offset); });
   const QString commands[] = {FightCommands::status(),   FightCommands::op(),         FightCommands::myready(),
                               FightCommands::myinused(), FightCommands::yourinused(), FightCommands::ontrans()};
   for (const QString& c : commands)
@@ -228,15 +246,15 @@ bool FightSession::refreshmeall() {
 // --- clean-up and end ---------------------------------------------------------------
 
 void FightSession::cleanOnfight() {
-  m.stage().removeSwipeHandler(swipe_);
+  Fight::Context& c = f.context();
+  c.stage.removeSwipeHandler(swipe_);
   swipe_ = 0;
-  m.animlist = Json::array();
-  m.show("versus", false);
+  f.animations().clearQueue();
+  platform::setShown(c.view.versus.versus, false);
   f.board().resetPlayable();
   f.connection().dispatcher().resetTransCache();
-  m.show("onfight.turn1", false);
-  m.show("onfight.turn2", false);
-  m.clearGear();
+  for (DisplayObject* turn : c.view.board.turn) platform::setShown(turn, false);
+  c.gears.clearGear();
   f.play().clearSelection();
   f.board().resetCounters();
   f.board().removePortraits();
@@ -248,7 +266,7 @@ void FightSession::cleanOnfight() {
 }
 
 void FightSession::clearAllOF() {
-  m.animlist = Json::array();
+  f.animations().clearQueue();
   stopTimers();
   if (f.connection().isOpen()) f.connection().close();
 }
@@ -257,7 +275,7 @@ void FightSession::goResults() {
   clearAllOF();
   // Nothing after this message may write or open the reconnect screen.
   f.connection().dispatcher().stop();
-  m.Login();
+  f.context().Login();
 }
 
 }  // namespace fight

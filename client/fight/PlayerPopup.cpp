@@ -1,8 +1,10 @@
 #include "PlayerPopup.h"
 
-#include "app/Gogogo.h"
-#include "character/MenuHeader.h"
-#include "platform/DisplayObject.h"
+#include "Fight.h"
+#include "net/ApiClient.h"
+#include "platform/ScreenBuilder.h"
+#include "platform/Screens.h"
+#include "platform/TextField.h"
 #include "ui/Perso.h"
 
 namespace fight {
@@ -15,17 +17,17 @@ QString field(const Json& record, const char* key, const char* suffix) {
 }
 }  // namespace
 
-PlayerPopup::PlayerPopup(Gogogo& main) : m(main) {}
+PlayerPopup::PlayerPopup(Fight& fight) : f(fight) {}
 
 void PlayerPopup::open() {
-  if (platform::DisplayObject* pdisp = m.ctl("pdisp")) {
+  if (platform::DisplayObject* pdisp = f.context().view.popup.pdisp) {
     pdisp->setVisible(true);
     pdisp->bringToFront();
   }
 }
 
 void PlayerPopup::place(ui::Perso* portrait) {
-  platform::DisplayObject* pdisp = m.ctl("pdisp");
+  platform::DisplayObject* pdisp = f.context().view.popup.pdisp;
   if (!pdisp || !portrait) return;
   pdisp->addChild(portrait);
   portrait->setPos(kPortraitX, kPortraitY);
@@ -34,33 +36,38 @@ void PlayerPopup::place(ui::Perso* portrait) {
 
 void PlayerPopup::fill(const Json& r, const char* s) {
   auto base = [&](const char* key) { return "(" + field(r, key, s) + ")"; };
-  m.setText("pdisp.nameg", field(r, "name", s));
-  m.setText("pdisp.race", field(r, "race", s) + "( " + field(r, "align", s) + " " + field(r, "sex", s) + ")");
-  m.setText("pdisp.level", field(r, "lev", s));
-  m.setText("pdisp.str", base("str"));
-  m.setText("pdisp.gstr", field(r, "gstr", s));
-  m.setText("pdisp.pint", base("int"));
-  m.setText("pdisp.pgint", field(r, "gint", s));
-  m.setText("pdisp.dex", base("dex"));
-  m.setText("pdisp.gdex", field(r, "gdex", s));
-  m.setText("pdisp.wis", base("wis"));
-  m.setText("pdisp.gwiz", field(r, "gwis", s));
-  m.setText("pdisp.paction", base("action"));
-  m.setText("pdisp.pgaction", field(r, "gaction", s));
-  m.setText("pdisp.pcons", base("con"));
-  m.setText("pdisp.pgcons", field(r, "gcon", s));
+  const PlayerPopupView& v = f.context().view.popup;
+  const std::pair<platform::TextField*, QString> texts[] = {
+      {v.nameg, field(r, "name", s)},
+      {v.race, field(r, "race", s) + "( " + field(r, "align", s) + " " + field(r, "sex", s) + ")"},
+      {v.level, field(r, "lev", s)},
+      {v.str, base("str")},
+      {v.gstr, field(r, "gstr", s)},
+      {v.pint, base("int")},
+      {v.pgint, field(r, "gint", s)},
+      {v.dex, base("dex")},
+      {v.gdex, field(r, "gdex", s)},
+      {v.wis, base("wis")},
+      {v.gwiz, field(r, "gwis", s)},
+      {v.paction, base("action")},
+      {v.pgaction, field(r, "gaction", s)},
+      {v.pcons, base("con")},
+      {v.pgcons, field(r, "gcon", s)}};
+  for (const auto& [text, value] : texts)
+    if (text) text->setText(value);
 }
 
 void PlayerPopup::pdispdo(const QString& side) {
   const bool mine = side == "P1";
-  const bool seat1 = m.pp == "P1";
-  const Json& record = json::at(m.allOP, (mine == seat1) ? "P1" : "P2");
+  const bool seat1 = f.game().pp == "P1";
+  const Json& record = json::at(f.game().allOP, (mine == seat1) ? "P1" : "P2");
+  const Fight::Context& c = f.context();
   // A second press while open replaces the portrait rather than stacking one more.
   dropPortrait(conteneurImagePDI);
   open();
   auto* portrait =
       new ui::Perso(json::at(record, "id"), json::text(json::at(record, "name")), json::text(json::at(record, "pimg")),
-                    json::text(json::at(record, "lev")), nullptr, m.myhost);
+                    json::text(json::at(record, "lev")), nullptr, {c.loaders, c.web.myhost});
   conteneurImagePDI = portrait;
   place(portrait);
   fill(record, "");
@@ -69,11 +76,11 @@ void PlayerPopup::pdispdo(const QString& side) {
 void PlayerPopup::pdispoff(platform::PointerEvent&) { pdispoff2("me"); }
 
 void PlayerPopup::pdispoff2(const QString& id) {
-  m.ApiCall(
+  f.context().api.call(
       "/persos/players/?id=" + id, "GET", nullptr, [this](const QByteArray& b) { pdispoffdo(b); }, "pdispoff2");
 }
 
-void PlayerPopup::dispGMem() { pdispoff2(json::text(m.currpersoid)); }
+void PlayerPopup::dispGMem() { pdispoff2(json::text(currpersoid)); }
 
 void PlayerPopup::pdispoffdo(const QByteArray& body) {
   auto reply = json::parse(body);
@@ -82,13 +89,14 @@ void PlayerPopup::pdispoffdo(const QByteArray& body) {
   const Json& players = json::at(*reply, "players");
   if (!players.is_object()) return;
   open();
-  if (json::text(m.currpersoid).isEmpty()) {
-    place(m.myImage);
+  const Fight::Context& c = f.context();
+  if (json::text(currpersoid).isEmpty()) {
+    place(c.myImage ? c.myImage() : nullptr);
   } else {
     dropPortrait(myImage2);
-    auto* portrait = new ui::Perso(
-        m.currpersoid, field(players, "name", "1"), field(players, "pimg", "1"), field(players, "lev", "1"),
-        [this](platform::PointerEvent& e) { pdispoff(e); }, m.myhost);
+    auto* portrait =
+        new ui::Perso(currpersoid, field(players, "name", "1"), field(players, "pimg", "1"), field(players, "lev", "1"),
+                      [this](platform::PointerEvent& e) { pdispoff(e); }, {c.loaders, c.web.myhost});
     myImage2 = portrait;
     place(portrait);
   }
@@ -96,7 +104,7 @@ void PlayerPopup::pdispoffdo(const QByteArray& body) {
 }
 
 void PlayerPopup::dropPortrait(QPointer<ui::Perso>& held) {
-  platform::DisplayObject* pdisp = m.ctl("pdisp");
+  platform::DisplayObject* pdisp = f.context().view.popup.pdisp;
   if (held && pdisp && pdisp->hasChild(held)) {
     ui::Perso* p = held.data();
     pdisp->removeChild(p);
@@ -106,10 +114,11 @@ void PlayerPopup::dropPortrait(QPointer<ui::Perso>& held) {
 }
 
 void PlayerPopup::pdispExit() {
-  m.show("pdisp", false);
+  const Fight::Context& c = f.context();
+  platform::setShown(c.view.popup.pdisp, false);
   dropPortrait(conteneurImagePDI);
   dropPortrait(myImage2);
-  m.header().setPersoImg();
+  if (c.setPersoImg) c.setPersoImg();
 }
 
 }  // namespace fight

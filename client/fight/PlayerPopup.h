@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QString>
 
-class Gogogo;
 namespace platform {
 struct PointerEvent;
 }
@@ -17,9 +16,11 @@ class Perso;
 
 namespace fight {
 
+class Fight;
+
 class PlayerPopup {
  public:
-  explicit PlayerPopup(Gogogo& main);
+  explicit PlayerPopup(Fight& fight);
 
   // "P1" for the player's own side, "P2" for the opponent's.
   void pdispdo(const QString& side);
@@ -34,6 +35,9 @@ class PlayerPopup {
   void fill(const Json& record, const char* suffix);
 
   QPointer<ui::Perso> conteneurImagePDI, myImage2;
+  // The user id of the player last picked in a list (friends, guilds); the
+  // screens of those lists set it.
+  Json currpersoid;
 
  private:
   void open();
@@ -41,7 +45,7 @@ class PlayerPopup {
   // Takes a portrait built here out of the popup.
   void dropPortrait(QPointer<ui::Perso>& held);
 
-  Gogogo& m;
+  Fight& f;
 };
 
 }  // namespace fight

@@ -2,23 +2,30 @@
 
 #include "Fight.h"
 #include "layout/Layers.h"
-#include "app/Gogogo.h"
 #include "cards/Cards.h"
-#include "platform/DisplayObject.h"
+#include "net/ApiClient.h"
+#include "platform/ScreenBuilder.h"
+#include "platform/Screens.h"
+#include "platform/TextField.h"
+#include "text/Trad.h"
 
 namespace fight {
 
-Results::Results(Gogogo& main, Fight& fight) : m(main), f(fight) {}
+Results::Results(Fight& fight) : f(fight) {}
+
+void Results::write(platform::TextField* field, const QString& text) {
+  if (field) field->setText(text);
+}
 
 void Results::checkVL() {
-  m.ApiCall(
+  f.context().api.call(
       "/games/checkresults?id=me", "GET", nullptr, [this](const QByteArray& b) { onCheckVLComplete(b); }, "checkVL");
 }
 
 void Results::onCheckVLComplete(const QByteArray& body) {
   auto reply = json::parse(body);
   if (!reply || !json::has(*reply, "gamesresults")) {
-    m.resetmeall();
+    f.context().resetmeall();
     return;
   }
   const Json& results = json::at(*reply, "gamesresults");
@@ -31,15 +38,16 @@ void Results::onCheckVLComplete(const QByteArray& body) {
 
 void Results::report(const Json& idg, const char* action, void (Results::*done)(const QByteArray&)) {
   const QList<QPair<QString, QString>> vars{{"id", json::text(idg)}, {"action", QString::fromLatin1(action)}};
-  m.ApiCall(
+  f.context().api.call(
       "/games/", "PUT", &vars, [this, done](const QByteArray& b) { (this->*done)(b); }, action);
 }
 
 void Results::doLoose(const Json& idg) {
   f.cleanOnfight();
-  m.show("onfight", false);
-  m.setText("loose.vxp", QString());
-  if (platform::DisplayObject* loose = m.ctl("loose")) {
+  const Fight::Context& c = f.context();
+  platform::setShown(c.view.board.onfight, false);
+  write(c.view.results.looseVxp, QString());
+  if (platform::DisplayObject* loose = c.view.results.loose) {
     loose->setZValue(layers::kResultScreen);
     loose->setVisible(true);
   }
@@ -50,22 +58,25 @@ void Results::doLooseEnd(const QByteArray& body) {
   auto reply = json::parse(body);
   // An unreadable reply still lets the player leave.
   rewtodisp = reply ? *reply : Json::object();
-  if (reply) m.setText("loose.vxp", json::text(json::at(*reply, "xp")) + " XPs");
-  if (platform::DisplayObject* btn = m.ctl("loose.loose"); btn && !looseBtn_)
+  const ResultsView& v = f.context().view.results;
+  if (reply) write(v.looseVxp, json::text(json::at(*reply, "xp")) + Trad::english(Text::XpSuffix));
+  if (platform::DisplayObject* btn = v.looseBtn; btn && !looseBtn_)
     looseBtn_ = btn->addPressHandler([this](platform::PointerEvent&) { exitLoose(); });
 }
 
 void Results::exitLoose() {
-  if (platform::DisplayObject* btn = m.ctl("loose.loose")) btn->removeHandler(looseBtn_);
+  const Fight::Context& c = f.context();
+  if (platform::DisplayObject* btn = c.view.results.looseBtn) btn->removeHandler(looseBtn_);
   looseBtn_ = 0;
-  m.show("loose", false);
-  m.showmenu();
+  platform::setShown(c.view.results.loose, false);
+  c.showmenu();
 }
 
 void Results::doWin(const Json& idg) {
   f.cleanOnfight();
-  m.show("onfight", false);
-  if (platform::DisplayObject* victory = m.ctl("victory")) {
+  const Fight::Context& c = f.context();
+  platform::setShown(c.view.board.onfight, false);
+  if (platform::DisplayObject* victory = c.view.results.victory) {
     victory->setZValue(layers::kResultScreen);
     victory->setVisible(true);
   }
@@ -75,35 +86,38 @@ void Results::doWin(const Json& idg) {
 void Results::onDoWinRew(const QByteArray& body) {
   auto reply = json::parse(body);
   rewtodisp = reply ? *reply : Json::object();
-  m.setText("victory.vgold", QString());
-  m.setText("victory.vxp", QString());
+  const ResultsView& v = f.context().view.results;
+  write(v.vgold, QString());
+  write(v.vxp, QString());
   doEachRew();
-  if (platform::DisplayObject* btn = m.ctl("victory.victory"); btn && !victoryBtn_)
+  if (platform::DisplayObject* btn = v.victoryBtn; btn && !victoryBtn_)
     victoryBtn_ = btn->addPressHandler([this](platform::PointerEvent&) { doWinEnd(); });
 }
 
 void Results::doEachRew() {
   if (!rewtodisp.is_object()) return;
+  cards::Cards& shown = f.context().cards;
   Json& items = rewtodisp["item"];
   while (items.is_array() && !items.empty()) {
     const Json last = items.back();
     items.erase(items.size() - 1);
     // A card the device's catalogue lacks opens no popup, so no press could lead on to the next.
-    if (!m.cards().findBigDb(json::at(last, "id"))) continue;
-    m.pitemanim = 1;
-    m.cards().getItemById(json::at(last, "id"));
+    if (!shown.findBigDb(json::at(last, "id"))) continue;
+    shown.pitemanim = 1;
+    shown.getItemById(json::at(last, "id"));
     return;
   }
   if (json::integer(json::at(rewtodisp, "gold")) != 0) {
-    m.setText("victory.vgold", json::text(json::at(rewtodisp, "gold")) + " golds");
-    m.setText("victory.vxp", json::text(json::at(rewtodisp, "xp")) + " XPs");
+    const ResultsView& v = f.context().view.results;
+    write(v.vgold, json::text(json::at(rewtodisp, "gold")) + Trad::english(Text::GoldsSuffix));
+    write(v.vxp, json::text(json::at(rewtodisp, "xp")) + Trad::english(Text::XpSuffix));
     rewtodisp = Json();
-    m.pitemanim = 0;
+    shown.pitemanim = 0;
   }
 }
 
 void Results::hidePitem() {
-  if (platform::DisplayObject* pitem = m.ctl("pitem")) {
+  if (platform::DisplayObject* pitem = f.context().view.results.pitem) {
     pitem->setVisible(false);
     pitem->setScaleX(1);
   }
@@ -111,21 +125,22 @@ void Results::hidePitem() {
 
 void Results::rewClean() {
   hidePitem();
-  m.cards().stopPitemPress();
+  f.context().cards.stopPitemPress();
   doEachRew();
 }
 
 void Results::doWinEnd() {
+  const Fight::Context& c = f.context();
   rewtodisp = Json::array();
-  m.pitemanim = 0;
+  c.cards.pitemanim = 0;
   hidePitem();
-  m.setText("victory.vgold", QString());
-  m.setText("victory.vxp", QString());
+  write(c.view.results.vgold, QString());
+  write(c.view.results.vxp, QString());
   rewClean();
-  if (platform::DisplayObject* btn = m.ctl("victory.victory")) btn->removeHandler(victoryBtn_);
+  if (platform::DisplayObject* btn = c.view.results.victoryBtn) btn->removeHandler(victoryBtn_);
   victoryBtn_ = 0;
-  m.show("victory", false);
-  m.showmenu();
+  platform::setShown(c.view.results.victory, false);
+  c.showmenu();
 }
 
 }  // namespace fight

@@ -5,7 +5,9 @@
 
 #include <QByteArray>
 
-class Gogogo;
+namespace platform {
+class TextField;
+}
 
 namespace fight {
 
@@ -13,7 +15,7 @@ class Fight;
 
 class Results {
  public:
-  Results(Gogogo& main, Fight& fight);
+  explicit Results(Fight& fight);
 
   void checkVL();
   void onCheckVLComplete(const QByteArray& body);
@@ -31,8 +33,8 @@ class Results {
  private:
   void report(const Json& idg, const char* action, void (Results::*done)(const QByteArray&));
   void hidePitem();
+  static void write(platform::TextField* field, const QString& text);
 
-  Gogogo& m;
   Fight& f;
   int looseBtn_ = 0, victoryBtn_ = 0;
 };

@@ -3,7 +3,6 @@
 #include "Board.h"
 #include "layout/Durations.h"
 #include "Fight.h"
-#include "app/Gogogo.h"
 #include "cards/Cards.h"
 #include "cards/SpriteItem.h"
 #include "net/FightCommands.h"
@@ -11,6 +10,10 @@
 #include "platform/Picture.h"
 #include "platform/PictureLoader.h"
 #include "platform/ScrollPane.h"
+#include "platform/Timers.h"
+#include "platform/Screens.h"
+#include "state/DeviceFacts.h"
+#include "ui/BusyIndicators.h"
 
 using net::FightCommands;
 using platform::DisplayObject;
@@ -23,14 +26,14 @@ constexpr double kRowWidth = 250, kRowHeight = 60, kButtonX = 60;
 constexpr std::size_t kMaxRows = 100;
 }  // namespace
 
-Transactions::Transactions(Gogogo& main, Fight& fight) : m(main), f(fight) {}
+Transactions::Transactions(Fight& fight) : f(fight) {}
 
-DisplayObject* Transactions::button(const char* name) {
-  // Found once on the board, then followed wherever it is moved.
-  const bool ok = QLatin1String(name) == QLatin1String("okbtn");
+DisplayObject* Transactions::button(bool ok) {
+  // Taken from the board once, then followed wherever it is moved.
   QPointer<DisplayObject>& held = ok ? ok_ : skip_;
   if (!held) {
-    held = m.ctl(QString("onfight.") + name);
+    const BoardView& b = f.context().view.board;
+    held = ok ? b.okbtn : b.skipbtn;
     if (held) {
       (ok ? okHome_ : skipHome_) = held->parentObject();
       (ok ? okHomePos_ : skipHomePos_) = held->pos();
@@ -53,42 +56,40 @@ Transactions::Offer Transactions::offerOf(const Json& message) {
 }
 
 bool Transactions::paneEmpty() const {
-  cards::SpriteItem* c4 = m.cards().container4;
+  cards::SpriteItem* c4 = f.context().cards.container4;
   return !c4 || c4->numChildren() == 0;
 }
 
 void Transactions::emptyPane() {
   for (bool ok : {true, false}) {
-    DisplayObject* b = button(ok ? "okbtn" : "skipbtn");
+    DisplayObject* b = button(ok);
     DisplayObject* home = ok ? okHome_ : skipHome_;
     if (!b || !home || b->parentObject() == home) continue;
     b->setVisible(false);
     home->addChild(b);
     b->setPos(ok ? okHomePos_ : skipHomePos_);
   }
-  if (cards::SpriteItem* c4 = m.cards().container4) c4->removeAllChildren();
+  if (cards::SpriteItem* c4 = f.context().cards.container4) c4->removeAllChildren();
 }
 
 void Transactions::detachActions() {
-  if (DisplayObject* ok = button("okbtn")) ok->removeHandler(okAction_);
-  if (DisplayObject* skip = button("skipbtn")) skip->removeHandler(skipAction_);
+  if (DisplayObject* ok = button(true)) ok->removeHandler(okAction_);
+  if (DisplayObject* skip = button(false)) skip->removeHandler(skipAction_);
   okAction_ = skipAction_ = 0;
 }
 
 void Transactions::doOnTransComplete(const Json& message) {
   emptyPane();
-  m.show("onfight.okbtn", false);
-  m.show("onfight.skipbtn", false);
+  Fight::Context& c = f.context();
+  platform::setShown(c.view.board.okbtn, false);
+  platform::setShown(c.view.board.skipbtn, false);
   detachActions();
-  if (m.mygear) {
-    m.mygear->setVisible(false);
-    m.mygear->stop();
-  }
-  cards::SpriteItem* c4 = m.cards().container4;
+  ui::BusyIndicators::run(c.gears.mygear, false);
+  cards::SpriteItem* c4 = c.cards.container4;
   double y = 0;
   const Offer offer = offerOf(message);
   if (offer != Offer::None && c4) {
-    DisplayObject* b = button(offer == Offer::Skip ? "okbtn" : "skipbtn");
+    DisplayObject* b = button(offer == Offer::Skip);
     if (b) {
       auto act = [this, offer](platform::PointerEvent&) {
         switch (offer) {
@@ -114,26 +115,27 @@ void Transactions::doOnTransComplete(const Json& message) {
       y += kRowHeight + 1;
     });
   }
-  if (auto* sp = m.ctlAs<platform::ScrollPane>("onfight.mySP4")) {
-    sp->setPaneSize(m.lgspan, 150);
+  if (platform::ScrollPane* sp = c.view.board.mySP4) {
+    sp->setPaneSize(c.device.lgspan, 150);
     sp->refresh();
   }
   f.board().countBoardReply();
 }
 
 void Transactions::addRow(const Json& entry, double y) {
+  Fight::Context& c = f.context();
   auto* row = new cards::SpriteItem("transac");
   // Presses reach only items with an area of their own: the row takes the pane's width.
-  row->setSize(QSizeF(m.lgspan, kRowHeight));
+  row->setSize(QSizeF(c.device.lgspan, kRowHeight));
   row->addChild(new platform::RectShape(QSizeF(kRowWidth, kRowHeight), QColor::fromRgb(16777215)));
   const QString img3 = json::text(json::at(entry, "img3"));
-  loadInto(row, m.webAddress(json::text(json::at(entry, "img1"))), 0, 0.29);
-  loadInto(row, m.webAddress("/image/itemmin/" + json::text(json::at(entry, "id")) + ".jpg"), 85, 0.82);
-  loadInto(row, m.webAddress(img3), 355, rightPictureScale(img3));
+  loadInto(row, c.web.address(json::text(json::at(entry, "img1"))), 0, 0.29);
+  loadInto(row, c.web.address("/image/itemmin/" + json::text(json::at(entry, "id")) + ".jpg"), 85, 0.82);
+  loadInto(row, c.web.address(img3), 355, rightPictureScale(img3));
   row->dbid = json::text(json::at(entry, "dbid"));
   row->addPressHandler([this](platform::PointerEvent& e) { mouseDownHandlerTransac(e); });
-  m.cards().greyscale(row);
-  m.cards().container4->addChild(row);
+  c.cards.greyscale(row);
+  c.cards.container4->addChild(row);
   row->setPos(0, y);
 }
 
@@ -166,28 +168,26 @@ void Transactions::cleanBtn() {
   emptyPane();
   detachActions();
   f.greyAll();
-  if (m.mygear) {
-    m.mygear->setVisible(true);
-    m.mygear->play();
-  }
+  ui::BusyIndicators::run(f.context().gears.mygear, true);
 }
 
-void Transactions::turnButton(const QString& command, const char* hide) {
+void Transactions::turnButton(const QString& command, bool okButton) {
   cleanBtn();
   f.send(command, "turnButton");
-  m.show(QString("onfight.") + hide, false);
+  const BoardView& b = f.context().view.board;
+  platform::setShown(okButton ? b.okbtn : b.skipbtn, false);
 }
 
-void Transactions::clickOkbtnSock() { turnButton(FightCommands::passer(), "okbtn"); }
-void Transactions::clickSkipbtnSock() { turnButton(FightCommands::next(), "skipbtn"); }
-void Transactions::clickGoskipnextbtnSock() { turnButton(FightCommands::goskipnext(), "okbtn"); }
-void Transactions::clickWaitnextbtnSock() { turnButton(FightCommands::waitnext(), "skipbtn"); }
+void Transactions::clickOkbtnSock() { turnButton(FightCommands::passer(), true); }
+void Transactions::clickSkipbtnSock() { turnButton(FightCommands::next(), false); }
+void Transactions::clickGoskipnextbtnSock() { turnButton(FightCommands::goskipnext(), true); }
+void Transactions::clickWaitnextbtnSock() { turnButton(FightCommands::waitnext(), false); }
 
 void Transactions::clickKillMeSock() {
   cleanBtn();
   // Giving up on a closed connection is silent.
   if (f.connection().isOpen()) f.connection().write(FightCommands::killme());
-  m.sleep(durations::kGiveUpPause);
+  platform::Clock::sleep(durations::kGiveUpPause);
 }
 
 }  // namespace fight

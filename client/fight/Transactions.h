@@ -7,7 +7,6 @@
 #include <QPointF>
 #include <QString>
 
-class Gogogo;
 namespace platform {
 class DisplayObject;
 struct PointerEvent;
@@ -19,7 +18,7 @@ class Fight;
 
 class Transactions {
  public:
-  Transactions(Gogogo& main, Fight& fight);
+  explicit Transactions(Fight& fight);
 
   void doOnTransComplete(const Json& message);
   void mouseDownHandlerTransac(platform::PointerEvent& e);
@@ -40,12 +39,12 @@ class Transactions {
   enum class Offer { None, Skip, Next, GoSkipNext, WaitNext };
   static Offer offerOf(const Json& message);
   void detachActions();
-  void turnButton(const QString& command, const char* hide);
+  // Sends a turn command and hides the button that offered it.
+  void turnButton(const QString& command, bool okButton);
   void addRow(const Json& entry, double y);
   void loadInto(platform::DisplayObject* row, const QString& address, double x, double scale);
-  platform::DisplayObject* button(const char* name);
+  platform::DisplayObject* button(bool ok);
 
-  Gogogo& m;
   Fight& f;
   int okAction_ = 0, skipAction_ = 0;
   // Where the turn buttons live while not offered.

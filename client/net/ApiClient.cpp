@@ -5,8 +5,12 @@
 
 namespace net {
 
-ApiClient::ApiClient(QString apipath, QByteArray hostHeaderValue, ErrorHandler onError)
-    : apipath_(std::move(apipath)), hostHeaderValue_(std::move(hostHeaderValue)), onError_(std::move(onError)) {
+ApiClient::ApiClient(QString apipath, QByteArray hostHeaderValue, ErrorHandler onError,
+                     const cache::NetClassFactory& loaders)
+    : apipath_(std::move(apipath)),
+      hostHeaderValue_(std::move(hostHeaderValue)),
+      onError_(std::move(onError)),
+      loaders_(loaders) {
   headers = {{QByteArrayLiteral("Host"), hostHeaderValue_}};
 }
 
@@ -50,7 +54,7 @@ void ApiClient::call(const QString& path, const QString& method, const platform:
 
 void ApiClient::callCached(const platform::HttpRequest& request, Complete onComplete, const QString& label) {
   // The loader keeps itself alive until it has reported.
-  std::shared_ptr<cache::DataLoaderBase> loader = cache::NetClassFactory::createURLLoader();
+  std::shared_ptr<cache::DataLoaderBase> loader = loaders_.createURLLoader();
   std::weak_ptr<int> alive = alive_;
   const ErrorHandler onError = onError_;
   loader->load(

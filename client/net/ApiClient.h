@@ -9,6 +9,10 @@
 #include <functional>
 #include <memory>
 
+namespace cache {
+class NetClassFactory;
+}
+
 namespace net {
 
 class ApiClient {
@@ -16,8 +20,9 @@ class ApiClient {
   using Complete = std::function<void(const QByteArray& body)>;
   using ErrorHandler = std::function<void(const QString& label)>;
 
-  // onError runs on a transport failure of any call (it shows the reconnect screen).
-  ApiClient(QString apipath, QByteArray hostHeaderValue, ErrorHandler onError);
+  // onError runs on a transport failure of any call (it shows the reconnect screen);
+  // cached calls go through the loaders' data loader.
+  ApiClient(QString apipath, QByteArray hostHeaderValue, ErrorHandler onError, const cache::NetClassFactory& loaders);
   ~ApiClient();
 
   // Sent with every call started afterwards: "Host", then "Authorization" once a token exists.
@@ -49,6 +54,7 @@ class ApiClient {
   QString apipath_;
   QByteArray hostHeaderValue_;
   ErrorHandler onError_;
+  const cache::NetClassFactory& loaders_;
   // Replies that arrive after this client is gone reach no handler: their owners are gone too.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

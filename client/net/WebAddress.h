@@ -11,3 +11,15 @@ inline QString webAddress(const QString& host, const QString& path) {
 }
 
 }  // namespace net
+
+namespace net {
+
+// The plain web host of pictures and form pages, "host:port".
+struct WebHost {
+  QString myhost;
+  QString base() const { return "http://" + myhost; }
+  // A path from a reply on the web host; empty when the path would leave it.
+  QString address(const QString& path) const { return webAddress(myhost, path); }
+};
+
+}  // namespace net

@@ -24,7 +24,7 @@ platform::TextField* whiteText(const QString& name, int size, QRectF rect, bool 
 }  // namespace
 
 Perso::Perso(const Json& userid_, const QString& pseudo, const QString& pimg, const QString& level,
-             platform::PointerHandler onclick1, const QString& myhost, int online_)
+             platform::PointerHandler onclick1, const PortraitSource& source, int online_)
     : platform::DisplayObject("Perso"), userid(userid_), online(online_) {
   // An explicit size makes the whole frame pressable.
   setSize(QSizeF(kFrameSize, kFrameSize));
@@ -47,14 +47,14 @@ Perso::Perso(const Json& userid_, const QString& pseudo, const QString& pimg, co
 
   setScaleXY(sc, sc);
   if (onclick1) addPressHandler(std::move(onclick1));
-  loadPicture(pictureAddress(myhost, pimg));
+  loadPicture(source.loaders, pictureAddress(source.myhost, pimg));
 }
 
-void Perso::loadPicture(const QString& address) {
+void Perso::loadPicture(const cache::NetClassFactory& loaders, const QString& address) {
   // The loader keeps itself alive until it answers; the widget may be gone by then.
   if (address.isEmpty()) return;
   QPointer<Perso> self(this);
-  cache::NetClassFactory::createLoader()->load(
+  loaders.createLoader()->load(
       address,
       [self](const QPixmap& px) {
         if (self && self->picture) self->picture->setPixmap(px);

@@ -11,20 +11,29 @@ namespace platform {
 class Picture;
 class TextField;
 }  // namespace platform
+namespace cache {
+class NetClassFactory;
+}
 
 namespace ui {
 
 class LabeledCircle;
+
+// Where portraits come from: the web host, through one client's loaders.
+struct PortraitSource {
+  const cache::NetClassFactory& loaders;
+  QString myhost;
+};
 
 class Perso : public platform::DisplayObject {
   Q_OBJECT
  public:
   static constexpr qreal kFrameSize = 210;
 
-  // The picture is fetched from "http://" + myhost + pimg through the cache-aware loader.
+  // The picture is fetched from "http://" + myhost + pimg through the source's picture loader.
   // onclick1, when given, runs on a press anywhere on the widget.
   Perso(const Json& userid, const QString& pseudo, const QString& pimg, const QString& level,
-        platform::PointerHandler onclick1, const QString& myhost, int online = 0);
+        platform::PointerHandler onclick1, const PortraitSource& source, int online = 0);
 
   static QString pictureAddress(const QString& myhost, const QString& pimg) { return net::webAddress(myhost, pimg); }
 
@@ -46,7 +55,7 @@ class Perso : public platform::DisplayObject {
   Json gid = 0;
 
  private:
-  void loadPicture(const QString& address);
+  void loadPicture(const cache::NetClassFactory& loaders, const QString& address);
 };
 
 }  // namespace ui

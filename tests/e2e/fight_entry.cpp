@@ -5,6 +5,7 @@
 
 #include "app/Gogogo.h"
 #include "fight/Fight.h"
+#include "fight/FightSession.h"
 #include "platform/Timers.h"
 
 #include <QTest>
@@ -22,7 +23,7 @@ class FightEntry : public QObject {
     Gogogo& c = *f.client;
     // Waiting in the queue as the versus screen would: its poll asks for a pending game.
     c.show("pvp");
-    c.my_timedCProcess = platform::Timers::setInterval(2000, [&c] { c.fight().checkExistGame(); });
+    c.fight().session().startPendingGamePoll();
     const int polled = f.countRequests("api", "/V1/games/?id=me");
     QVERIFY(s.waitFor([&] { return f.countRequests("api", "/V1/games/?id=me") > polled; }, "queue-polls"));
     QVERIFY(!c.shown("versus"));
@@ -30,10 +31,10 @@ class FightEntry : public QObject {
     s.idg = f.server->startComputerGame(f.userId);
     QVERIFY(s.idg > 0);
     QVERIFY(s.waitFor([&] { return c.shown("versus"); }, "queue-found-game"));
-    QCOMPARE(c.my_timedCProcess, 0);
+    QCOMPARE(c.fight().session().my_timedCProcess, 0);
     QVERIFY(!c.shown("pvp"));
     QVERIFY(!c.shown("menub"));
-    QCOMPARE(json::integer(c.idg), s.idg);
+    QCOMPARE(json::integer(c.fight().game().idg), s.idg);
     QVERIFY(s.throughPresentation());
     // The poll is gone for good: no further pending-game request while fighting.
     const int after = f.countRequests("api", "/V1/games/?id=me");

@@ -71,7 +71,7 @@ class FightJourneys : public QObject {
     f.server->setNextWinReward({3, 24, 28}, 55, 42);
     QVERIFY(s.startClient());
     QVERIFY(s.throughPresentation());
-    QCOMPARE(json::integer(f.client->idg), s.idg);
+    QCOMPARE(json::integer(f.client->fight().game().idg), s.idg);
 
     QStringList played;
     for (int move = 0; move < 6 && !f.client->shown("victory"); ++move) {
@@ -173,7 +173,7 @@ class FightJourneys : public QObject {
     // As leaving the deck editor would.
     f.client->fight().checkExistGame();
     QVERIFY(s.throughPresentation());
-    QCOMPARE(json::integer(f.client->idg), s.idg);
+    QCOMPARE(json::integer(f.client->fight().game().idg), s.idg);
     QVERIFY(s.waitFor([&] { return textOf(f, "onfight.name2") == "Rival"; }, "second-opponent"));
     QVERIFY(s.waitFor([&] { return f.client->cards().myLReady->getCount() > 0; }, "second-hand"));
 
@@ -201,7 +201,7 @@ class FightJourneys : public QObject {
     }));
     QVERIFY(s.startClient());
     QVERIFY(s.waitFor([&] { return f.client->shown("versus"); }, "seat2-versus"));
-    QCOMPARE(f.client->pp, QString("P2"));
+    QCOMPARE(f.client->fight().game().pp, QString("P2"));
     QVERIFY(s.waitFor(
         [&] {
           platform::DisplayObject* left = f.client->ctl("versus.pimg1");
@@ -262,7 +262,7 @@ class FightJourneys : public QObject {
           return damage != nullptr;
         },
         "seat2-damage"));
-    QVERIFY(damage->x() < f.client->myStageWidth / 2);
+    QVERIFY(damage->x() < f.client->device().myStageWidth / 2);
     QVERIFY(s.waitFor([&] { return textOf(f, "onfight.glif1").toInt() < 23; }, "seat2-life-lost"));
     QCOMPARE(textOf(f, "onfight.glif2"), QString("17"));
 
@@ -383,7 +383,7 @@ class FightJourneys : public QObject {
     QVERIFY(s.pressCard(foes[1]));
     // Waiting for the server: the board greyed, the busy indicator turning, the opponent's side acting.
     QCOMPARE(card(f, source)->state, 0);
-    QVERIFY(f.client->mygear && f.client->mygear->isShown());
+    QVERIFY(f.client->gears().mygear && f.client->gears().mygear->isShown());
     QVERIFY(f.client->shown("onfight.turn2"));
     QVERIFY(!f.client->shown("onfight.turn1"));
     const QString sent = "useitem/" + source + "/" + foes[1];

@@ -4,6 +4,8 @@
 
 #include "app/Gogogo.h"
 #include "cards/Cards.h"
+#include "fight/Fight.h"
+#include "fight/FightSession.h"
 #include "cards/Item.h"
 #include "cards/ListItem.h"
 #include "platform/Picture.h"
@@ -27,7 +29,7 @@ bool inFight(FightSteps& s) {
 // asked again, and the hand drawn anew.
 bool backInTheSameGame(FightSteps& s) {
   if (!s.throughPresentation()) return false;
-  if (json::integer(s.f.client->idg) != s.idg) return false;
+  if (json::integer(s.f.client->fight().game().idg) != s.idg) return false;
   if (s.count("players") != 2) return false;
   return s.waitFor([&] { return s.f.client->cards().myLReady->getCount() > 0; }, "hand-again");
 }
@@ -53,7 +55,7 @@ class FightReentry : public QObject {
 
     // Giving up on the lost connection is silent: nothing sent, no reconnect screen.
     QVERIFY(s.press("onfight.killme"));
-    QVERIFY(f.client->mygear && f.client->mygear->isShown());
+    QVERIFY(f.client->gears().mygear && f.client->gears().mygear->isShown());
     QVERIFY(!f.client->shown("reco"));
     QCOMPARE(s.count("killme"), 0);
     // The board is grey now, but a card's eye still asks the fight server, and finds it gone.
@@ -81,8 +83,8 @@ class FightReentry : public QObject {
                       "result-while-dropped"));
     QVERIFY(!f.client->shown("onfight"));
     QVERIFY(!f.client->shown("reco"));
-    QCOMPARE(f.client->my_timedProcess, 0);
-    QCOMPARE(f.client->my_timedRProcess, 0);
+    QCOMPARE(f.client->fight().session().my_timedProcess, 0);
+    QCOMPARE(f.client->fight().session().my_timedRProcess, 0);
   }
 
   void reloadButtonReentersTheGame() {

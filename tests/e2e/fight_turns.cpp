@@ -135,7 +135,8 @@ class FightTurns : public QObject {
         "row-picture"));
     const QString cacheDir = f.dataDir() + QString("/127.0.0.1__colon__%1/image/itemmin/").arg(f.server->webPort());
     QVERIFY(!QFileInfo::exists(cacheDir + QString::number(fireballItem) + ".jpg"));
-    QVERIFY(QFileInfo::exists(cacheDir + QString::number(fireballItem) + ".jpg__hatena__" + f.client->releasedb));
+    QVERIFY(
+        QFileInfo::exists(cacheDir + QString::number(fireballItem) + ".jpg__hatena__" + f.client->session().releasedb));
     f.client->stage().pressAt(row->mapToScene(QPointF(380, 30)));
     QVERIFY(s.waitCommand("getitem/" + fireball.mid(1)));
     QVERIFY(s.waitFor([&] { return f.client->shown("pitem") && f.client->text("pitem.nameg") == "Fireball"; },

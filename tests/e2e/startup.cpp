@@ -4,7 +4,9 @@
 
 #include "ui/Perso.h"
 
+#include "app/DeviceIdentity.h"
 #include "app/Startup.h"
+#include "character/MenuHeader.h"
 #include "platform/Browser.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Picture.h"
@@ -42,7 +44,7 @@ class StartupJourneys : public QObject {
     const bool menu = f.waitForMenu(40000);
     if (!menu) f.failShot("firstStartDownloadsThenReachesMenu");
     QVERIFY(menu);
-    const int items = int(f.client->bigdb.size());
+    const int items = int(f.client->catalogue().bigdb().size());
     QVERIFY(items >= 40);
     QCOMPARE(f.client->startup().totdb, 2 * items);
     QCOMPARE(f.client->ctl("splash.progress")->ownSize().width(), before + 2 * items);
@@ -50,12 +52,13 @@ class StartupJourneys : public QObject {
     QCOMPARE(f.client->text("menub.player"), QString("Tester"));
     QVERIFY(!f.client->text("menub.level").isEmpty());
     QVERIFY(!f.client->text("menub.gold").isEmpty());
-    QVERIFY(f.client->myImage);
+    QVERIFY(f.client->header().myImage);
     // Catalogue stored and pictures cached on the device.
-    const QString key = "db" + f.client->releasedb;
+    const QString key = "db" + f.client->session().releasedb;
     QVERIFY(f.client->store().has(key));
     const QString cached = f.dataDir() + QString("/127.0.0.1__colon__%1/image/itemmin/").arg(f.server->webPort()) +
-                           json::text(f.client->bigdb.at(0).at("id")) + ".jpg__hatena__" + f.client->releasedb;
+                           json::text(f.client->catalogue().bigdb().at(0).at("id")) + ".jpg__hatena__" +
+                           f.client->session().releasedb;
     QVERIFY2(QFileInfo::exists(cached), qPrintable(cached));
     QCOMPARE(f.countRequests("web", "/image/itemmin/"), items);
   }
@@ -69,7 +72,7 @@ class StartupJourneys : public QObject {
     // The portrait is the last picture of the first start: once shown, it is on the device.
     QVERIFY(automation::Driver::waitUntil(
         [&] {
-          ui::Perso* perso = f.client->myImage.data();
+          ui::Perso* perso = f.client->header().myImage.data();
           return perso && perso->picture && perso->picture->loaded();
         },
         20000));
@@ -83,7 +86,7 @@ class StartupJourneys : public QObject {
     QVERIFY(!f.driver->topDialog());
     QCOMPARE(f.countRequests("api", "/V1/items/list"), 0);
     QCOMPARE(f.countRequests("web", "/image/"), 0);
-    QVERIFY(f.client->bigdb.size() >= 40);
+    QVERIFY(f.client->catalogue().bigdb().size() >= 40);
 
     // The store keeps the identity and the catalogue across the restart.
     f.stopClient();
@@ -99,14 +102,14 @@ class StartupJourneys : public QObject {
     f.knownDevice();
     QVERIFY(f.startClient());
     QVERIFY(f.acceptDownloadAndWaitForMenu());
-    const Json english = f.client->bigdb;
+    const Json english = f.client->catalogue().bigdb();
     f.stopClient();
     f.clearRecords();
     QVERIFY(f.startClient(QSize(1334, 750), "fr"));
     QVERIFY(f.waitForMenu());
     QVERIFY(!f.driver->topDialog());
-    QCOMPARE(f.countRequests("api", "/V1/items/list/?full=1&lg=fr&" + f.client->releasedb), 1);
-    QVERIFY(f.client->bigdb == english);
+    QCOMPARE(f.countRequests("api", "/V1/items/list/?full=1&lg=fr&" + f.client->session().releasedb), 1);
+    QVERIFY(f.client->catalogue().bigdb() == english);
     QCOMPARE(f.countRequests("web", "/image/itemmin/"), 0);
   }
 
@@ -128,7 +131,7 @@ class StartupJourneys : public QObject {
     QVERIFY(f.waitForMenu());
     QVERIFY(!f.driver->topDialog());
     QCOMPARE(f.client->startup().totdb, 0);
-    QVERIFY(f.client->bigdb.size() >= 40);
+    QVERIFY(f.client->catalogue().bigdb().size() >= 40);
     QCOMPARE(f.countRequests("web", "/image/itemmin/"), 0);
   }
 
@@ -145,7 +148,7 @@ class StartupJourneys : public QObject {
     QVERIFY(f.driver->waitShown("dialog.b1", true, 20000));
     QCOMPARE(f.countRequests("api", "/V1/items/list/?full=1&lg=en&2"), 1);
     QVERIFY(f.acceptDownloadAndWaitForMenu());
-    QCOMPARE(f.client->releasedb, QString("2"));
+    QCOMPARE(f.client->session().releasedb, QString("2"));
     QVERIFY(f.countRequests("web", "/image/itemmin/") >= 40);
   }
 
@@ -175,7 +178,7 @@ class StartupJourneys : public QObject {
       if (r.endpoint != "api" || r.path.startsWith("/V1/gettoken/")) continue;
       QByteArray value;
       QCOMPARE(authorizationHeaders(r, &value), 1);
-      QCOMPARE(value, QByteArray("Bearer ") + f.client->bearer.toUtf8());
+      QCOMPARE(value, QByteArray("Bearer ") + f.client->session().bearer.toUtf8());
       ++checked;
     }
     QVERIFY(checked >= 2);
@@ -194,7 +197,7 @@ class StartupJourneys : public QObject {
     QVERIFY(f.driver->press("dialog.b1"));
     QVERIFY(f.driver->press("dialog.b1"));
     QCOMPARE(platform::Browser::opened().size(), opened + 2);
-    QCOMPARE(platform::Browser::opened().last(), f.client->storeurl);
+    QCOMPARE(platform::Browser::opened().last(), f.client->startup().storeurl());
     // The chain goes no further: no catalogue, no sign-in; the box stays.
     f.driver->pause(500);
     QCOMPARE(f.countRequests("api", "/V1/items/"), 0);
@@ -219,7 +222,7 @@ class StartupJourneys : public QObject {
     f.push = std::move(owned);
     QVERIFY(f.startClient());
     QVERIFY(f.acceptDownloadAndWaitForMenu());
-    QCOMPARE(f.client->oknot, serviceStarts ? 1 : 0);
+    QCOMPARE(f.client->identity().oknot, serviceStarts ? 1 : 0);
     QCOMPARE(push->reportIds("svc-user-1"), serviceStarts);
     QCOMPARE(push->reportIds("svc-user-1", "device-token-9"), serviceStarts);
     const auto registrations = [&] {

@@ -93,7 +93,7 @@ class AppReplies : public QObject {
     auto m = makeClient(dir);
     automation::Driver d(*m);
     m->startup().onGetWelcomeComplete(body);
-    QCOMPARE(m->releasedb, releasedb);
+    QCOMPARE(m->session().releasedb, releasedb);
     ui::DialogueBox* box = d.topDialog();
     QCOMPARE(box != nullptr && box->libtxt->text() == m->trad().t.value(5), storeBox);
     if (!storeBox) return;
@@ -104,7 +104,7 @@ class AppReplies : public QObject {
     QVERIFY(d.press("dialog.b1"));
     QVERIFY(d.press("dialog.b1"));
     QCOMPARE(platform::Browser::opened().size(), before + 2);
-    QCOMPARE(platform::Browser::opened().last(), m->storeurl);
+    QCOMPARE(platform::Browser::opened().last(), m->startup().storeurl());
     QCOMPARE(d.topDialog(), box);
   }
 
@@ -134,7 +134,7 @@ class AppReplies : public QObject {
     QCOMPARE(s.cntdb, 3);
     QVERIFY(automation::Driver::waitUntil([&] { return s.totdb == 6; }, 20000));
     QCOMPARE(m->ctl("splash.progress")->ownSize().width(), bar + 6);
-    QCOMPARE(int(m->bigdb.size()), bigdbSize);
+    QCOMPARE(int(m->catalogue().bigdb().size()), bigdbSize);
     if (!storedMeanwhile.isEmpty()) QCOMPARE(m->store().value(s.storeKey()), storedMeanwhile);
     // Then sign-in: the splash is gone.
     QVERIFY(!m->screen("splash")->scene());
@@ -166,7 +166,7 @@ class AppReplies : public QObject {
     QCOMPARE(box != nullptr && box->buttonarr.size() == 1 && (box->buttonarr.value(0)->text() == "Retry"),
              retryOffered);
     if (step == "catalogue") QVERIFY(!m->store().has("db"));
-    if (step == "token") QVERIFY(m->bearer.isEmpty());
+    if (step == "token") QVERIFY(m->session().bearer.isEmpty());
     if (step == "summary" && body.startsWith('{')) QCOMPARE(m->text("menub.player"), QString("12345"));
   }
 };

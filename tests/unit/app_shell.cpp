@@ -5,6 +5,8 @@
 #include "app/DeviceIdentity.h"
 #include "app/GlowPulse.h"
 #include "app/Gogogo.h"
+#include "app/Startup.h"
+#include "social/FightRequestPoll.h"
 #include "platform/Device.h"
 #include "platform/Filters.h"
 #include "platform/ScreenBuilder.h"
@@ -12,6 +14,7 @@
 #include "platform/TextField.h"
 #include "platform/Timers.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,7 +62,7 @@ class AppShell : public QObject {
     QFETCH(QString, device);
     QFETCH(QStringList, labels);
     auto m = makeClient(device);
-    QCOMPARE(m->myLang, device == "fr" ? QString("fr") : QString("en"));
+    QCOMPARE(m->session().myLang, device == "fr" ? QString("fr") : QString("en"));
     QCOMPARE((QStringList{m->text("menub.playertxt"), m->text("menub.goldtxt"), m->text("pvp.pvptxt"),
                           m->text("avatar.avatartxt"), m->text("reco.recotxt")}),
              labels);
@@ -88,20 +91,46 @@ class AppShell : public QObject {
     s.myhost = "127.0.0.1:9";
     s.dataDirectory = dir.path();
     Gogogo m(s, std::make_unique<platform::DesktopPushService>());
-    QCOMPARE(QSize(m.myStageWidth, m.myStageHeight), stage);
-    QCOMPARE(m.iPad(), ipad);
-    QCOMPARE(m.mySP1h, ipad ? 730 : 530);
-    QCOMPARE(m.mySP2h, ipad ? 550 : 420);
-    QCOMPARE(m.mySP3h, m.mySP1h);
-    QCOMPARE(m.mdx, ipad ? 150 : 0);
-    QCOMPARE(m.storeurl, ipad ? s.storeIos : s.storeAndroid);
+    QCOMPARE(QSize(m.device().myStageWidth, m.device().myStageHeight), stage);
+    QCOMPARE(m.device().iPad(), ipad);
+    QCOMPARE(m.device().mySP1h, ipad ? 730 : 530);
+    QCOMPARE(m.device().mySP2h, ipad ? 550 : 420);
+    QCOMPARE(m.device().mySP3h, m.device().mySP1h);
+    QCOMPARE(m.device().mdx, ipad ? 150 : 0);
+    QCOMPARE(m.startup().storeurl(), ipad ? s.storeIos : s.storeAndroid);
     QCOMPARE(m.screen("onfight")->scaleX(), boardScale);
     // Every screen starts hidden but the splash, which sits at the stage centre.
-    for (const QString& name : m.allscreen) QCOMPARE(m.screen(name)->isVisible(), name == "splash");
+    for (const QString& name : m.allscreen()) QCOMPARE(m.screen(name)->isVisible(), name == "splash");
     QCOMPARE(m.screen("splash")->pos() + QPointF(m.screen("splash")->width() / 2, m.screen("splash")->height() / 2),
              QPointF(stage.width() / 2.0, stage.height() / 2.0));
     const bool neither = !ipad && stage.width() != 1334;
-    if (neither) QCOMPARE((QList<int>{m.bagXnext, m.bagXback, m.bagXMnext, m.bagXMback}), (QList<int>{0, 0, 0, 0}));
+    if (neither)
+      QCOMPARE((QList<int>{m.device().bagXnext, m.device().bagXback, m.device().bagXMnext, m.device().bagXMback}),
+               (QList<int>{0, 0, 0, 0}));
+  }
+
+  // The controls every subsystem drives exist, of the kind it drives them as, on every stage.
+  void everyViewResolves_data() {
+    QTest::addColumn<QSize>("reported");
+    QTest::newRow("phone") << QSize(1334, 750);
+    QTest::newRow("ipad") << QSize(1024, 768);
+  }
+  void everyViewResolves() {
+    QFETCH(QSize, reported);
+    Settings s;
+    s.setApi("http://127.0.0.1:9/V1");
+    s.myhost = "127.0.0.1:9";
+    s.dataDirectory = dir.path();
+    s.stage = reported;
+    auto m = std::make_unique<Gogogo>(s, std::make_unique<platform::DesktopPushService>());
+    QCOMPARE(m->device().iPad(), reported.width() == 1024);
+    QVERIFY2(m->screens().missing().isEmpty(), qPrintable(m->screens().missing().join(", ")));
+    // A name that is not there, and one there of another kind, are both reported.
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("menub.nosuchlabel"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("menub.worldbtn"));
+    QVERIFY(!m->screens().need<platform::TextField>("menub.nosuchlabel"));
+    QVERIFY(!m->screens().need<platform::TextField>("menub.worldbtn"));
+    QCOMPARE(m->screens().missing(), (QStringList{"menub.nosuchlabel", "menub.worldbtn"}));
   }
 
   void foregroundPoll_data() {
@@ -119,16 +148,16 @@ class AppShell : public QObject {
     auto m = makeClient();
     m->show("menub", menuShown);
     if (!menuShown) m->show("onfight");
-    if (running) m->my_timedAskFightToMe = platform::Timers::setInterval(3000, [] {});
-    const int before = m->my_timedAskFightToMe;
+    if (running) m->fightRequests().my_timedAskFightToMe = platform::Timers::setInterval(3000, [] {});
+    const int before = m->fightRequests().my_timedAskFightToMe;
     m->stage().activated();
     if (startsOnForeground)
-      QVERIFY(m->my_timedAskFightToMe != 0);
+      QVERIFY(m->fightRequests().my_timedAskFightToMe != 0);
     else
-      QCOMPARE(m->my_timedAskFightToMe, before);
+      QCOMPARE(m->fightRequests().my_timedAskFightToMe, before);
     // Going to the background stops the poll whatever is shown.
     m->stage().deactivated();
-    QCOMPARE(m->my_timedAskFightToMe, 0);
+    QCOMPARE(m->fightRequests().my_timedAskFightToMe, 0);
   }
 
   void randomRangeIncludesBothEnds() {
@@ -145,8 +174,8 @@ class AppShell : public QObject {
 
   void glowSwings() {
     auto m = makeClient();
-    GlowPulse glow(*m);
-    QCOMPARE(m->glowtarget.data(), m->ctl("menub.btnguilds"));
+    GlowPulse glow(m->ctl("menub.btnguilds"));
+    QCOMPARE(m->glow().glowtarget.data(), m->ctl("menub.btnguilds"));
     double low = 1, high = 0, lastX = glow.blurX, lastY = glow.blurY;
     int turns = 0;
     for (int i = 0; i < 400; ++i) {
@@ -171,7 +200,7 @@ class AppShell : public QObject {
     QVERIFY(turns >= 20);
     QVERIFY(low > 0.04 && low < 0.1);
     QVERIFY(high > 0.8 && high < 0.86);
-    QVERIFY(platform::Filters::hasGlow(m->glowtarget));
+    QVERIFY(platform::Filters::hasGlow(m->glow().glowtarget));
   }
 
   void infoLineAndPushRegistration_data() {
@@ -196,7 +225,7 @@ class AppShell : public QObject {
     for (int i = 0; i < 3; ++i) m->identity().doNotifReg();
     QCOMPARE(infoLines(*m), QList<platform::TextField*>{line});
     QCOMPARE(line->text(), prefix + (serviceStarts ? "1" : "0"));
-    QCOMPARE(m->oknot, serviceStarts ? 1 : 0);
+    QCOMPARE(m->identity().oknot, serviceStarts ? 1 : 0);
     QCOMPARE(push->calls.mid(0, 5),
              (QStringList{"configure 1 1", "onIdsAvailable", "requireConsent 1", "start", "consent 1"}));
     QCOMPARE(push->startedWith, m->settings.pushAppId);

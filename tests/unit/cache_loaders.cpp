@@ -51,18 +51,19 @@ class CacheLoaders : public QObject {
   Q_OBJECT
   std::unique_ptr<QTemporaryDir> tmp;
   std::unique_ptr<MiniHttpServer> server;
+  NetClassFactory factory;
   int synchronousReports = 0;
 
   QString root() const { return tmp->filePath("cache"); }
   QString url(const QByteArray& target) const { return server->baseUrl() + QString::fromLatin1(target); }
-  QString fileOf(const QString& address) const { return LocalCacheSettings::cachePath(address).value_or(""); }
+  QString fileOf(const QString& address) const { return factory.settings().cachePath(address).value_or(""); }
 
   // Loads through a new picture loader and waits until it has reported and let go.
   Outcome loadPicture(const QString& address, bool remoteFirst = false) {
     auto out = std::make_shared<Outcome>();
     std::weak_ptr<PictureLoaderBase> alive;
     {
-      auto loader = NetClassFactory::createLoader(remoteFirst);
+      auto loader = factory.createLoader(remoteFirst);
       alive = loader;
       loader->load(
           address,
@@ -82,7 +83,7 @@ class CacheLoaders : public QObject {
     auto out = std::make_shared<Outcome>();
     std::weak_ptr<DataLoaderBase> alive;
     {
-      auto loader = NetClassFactory::createURLLoader(remoteFirst);
+      auto loader = factory.createURLLoader(remoteFirst);
       alive = loader;
       loader->load(
           request,
@@ -112,31 +113,35 @@ class CacheLoaders : public QObject {
 
  private slots:
   void factoryMakesPlainLoadersUntilKindsAreRegistered() {
-    NetClassFactory::reset();
-    QVERIFY(std::dynamic_pointer_cast<PlainPictureLoader>(NetClassFactory::createLoader()));
-    QVERIFY(std::dynamic_pointer_cast<PlainDataLoader>(NetClassFactory::createURLLoader()));
+    NetClassFactory f;
+    QVERIFY(std::dynamic_pointer_cast<PlainPictureLoader>(f.createLoader()));
+    QVERIFY(std::dynamic_pointer_cast<PlainDataLoader>(f.createURLLoader()));
 
     QTemporaryDir dir;
-    LocalCacheSettings::setWorkingDirectory(dir.path());
-    NetClassFactory::initialize(LoaderKind::LocalCache, URLLoaderKind::LocalCache);
-    NetClassFactory::initialize(LoaderKind::LocalCache, URLLoaderKind::LocalCache);
-    auto picture = std::dynamic_pointer_cast<LocalCacheLoader>(NetClassFactory::createLoader());
-    auto data = std::dynamic_pointer_cast<LocalCacheURLLoader>(NetClassFactory::createURLLoader(true));
+    f.settings().setWorkingDirectory(dir.path());
+    f.initialize(LoaderKind::LocalCache, URLLoaderKind::LocalCache);
+    f.initialize(LoaderKind::LocalCache, URLLoaderKind::LocalCache);
+    auto picture = std::dynamic_pointer_cast<LocalCacheLoader>(f.createLoader());
+    auto data = std::dynamic_pointer_cast<LocalCacheURLLoader>(f.createURLLoader(true));
     QVERIFY(picture && data);
     QVERIFY(!picture->loadRemoteFileFirst() && !picture->remoteFileChecked());
     QVERIFY(data->loadRemoteFileFirst());
     // A loader keeps the working directory it was created with.
-    LocalCacheSettings::setWorkingDirectory(dir.filePath("other"));
+    f.settings().setWorkingDirectory(dir.filePath("other"));
     QCOMPARE(picture->workingDirectory(), dir.path());
-    NetClassFactory::reset();
+    // Another client's factory is configured apart.
+    NetClassFactory other;
+    QVERIFY(std::dynamic_pointer_cast<PlainPictureLoader>(other.createLoader()));
+    f.reset();
+    QVERIFY(std::dynamic_pointer_cast<PlainPictureLoader>(f.createLoader()));
   }
 
   void init() {
     tmp = std::make_unique<QTemporaryDir>();
     server = std::make_unique<MiniHttpServer>();
     QVERIFY(server->listen());
-    LocalCacheSettings::setWorkingDirectory(root());
-    NetClassFactory::initialize(LoaderKind::LocalCache, URLLoaderKind::LocalCache);
+    factory.settings().setWorkingDirectory(root());
+    factory.initialize(LoaderKind::LocalCache, URLLoaderKind::LocalCache);
   }
 
   void cleanup() {
@@ -318,7 +323,7 @@ class CacheLoaders : public QObject {
   void unsafeAddressIsDownloadedButNeverStored() {
     server->serve("/a//b.png", pictureBytes("PNG"));
     const QString address = url("/a//b.png");
-    QVERIFY(!LocalCacheSettings::cachePath(address));
+    QVERIFY(!factory.settings().cachePath(address));
     QCOMPARE(loadPicture(address).loaded, 1);
     QCOMPARE(loadPicture(address).loaded, 1);
     QCOMPARE(server->requestCount(), 2);

@@ -14,32 +14,33 @@ class CacheMapping : public QObject {
   QTemporaryDir tmp;
 
  private slots:
-  // Must run first: the working directory has not been set yet in this process.
   void workingDirectoryDefaultsToPrivateStorage() {
     platform::Files::setPrivateDirectory(tmp.filePath("private"));
-    QCOMPARE(LocalCacheSettings::workingDirectory(), tmp.filePath("private"));
+    QCOMPARE(LocalCacheSettings().workingDirectory(), tmp.filePath("private"));
     QVERIFY(QFileInfo(tmp.filePath("private")).isDir());
   }
 
   void settingAMissingDirectoryCreatesIt() {
     const QString dir = tmp.filePath("a/b/cache");
-    LocalCacheSettings::setWorkingDirectory(dir);
+    LocalCacheSettings settings;
+    settings.setWorkingDirectory(dir);
     QVERIFY(QFileInfo(dir).isDir());
-    QCOMPARE(LocalCacheSettings::workingDirectory(), dir);
+    QCOMPARE(settings.workingDirectory(), dir);
   }
 
   void settingAPathHoldingAFileFails() {
     const QString file = tmp.filePath("plain-file");
     QVERIFY(platform::Files::write(file, "x"));
-    LocalCacheSettings::setWorkingDirectory(tmp.filePath("before"));
+    LocalCacheSettings settings;
+    settings.setWorkingDirectory(tmp.filePath("before"));
     try {
-      LocalCacheSettings::setWorkingDirectory(file);
+      settings.setWorkingDirectory(file);
       QFAIL("no error raised");
     } catch (const std::runtime_error& e) {
       QCOMPARE(QString::fromUtf8(e.what()), "Cannot create directory." + file + " is already exists.");
     }
     // The earlier directory stays in use and the file is untouched.
-    QCOMPARE(LocalCacheSettings::workingDirectory(), tmp.filePath("before"));
+    QCOMPARE(settings.workingDirectory(), tmp.filePath("before"));
     QCOMPARE(platform::Files::read(file), QByteArray("x"));
   }
 
@@ -126,8 +127,9 @@ class CacheMapping : public QObject {
     QFETCH(QString, url);
     QFETCH(QString, relative);
     const QString root = tmp.filePath("root");
-    LocalCacheSettings::setWorkingDirectory(root);
-    const std::optional<QString> path = LocalCacheSettings::cachePath(url);
+    LocalCacheSettings settings;
+    settings.setWorkingDirectory(root);
+    const std::optional<QString> path = settings.cachePath(url);
     if (relative.isEmpty()) {
       QVERIFY2(!path, qPrintable(path.value_or(QString())));
       return;

@@ -61,7 +61,7 @@ struct PaneScreen {
     pane->setPos(100, 100);
     screen->addChild(pane);
     box = new SpriteItem();
-    list = std::make_unique<ListItem>(name, m, box, screen, pane);
+    list = std::make_unique<ListItem>(name, m.cards().env(), box, screen, pane);
   }
   ~PaneScreen() {
     list.reset();
@@ -74,9 +74,9 @@ struct ScopedAction {
   Gogogo& m;
   QString name;
   ScopedAction(Gogogo& main, const QString& n, std::function<void(platform::PointerEvent&)> fn) : m(main), name(n) {
-    m.pressActions[name] = std::move(fn);
+    m.cards().pressActions[name] = std::move(fn);
   }
-  ~ScopedAction() { m.pressActions.remove(name); }
+  ~ScopedAction() { m.cards().pressActions.remove(name); }
 };
 
 void sendMouse(Gogogo& m, QEvent::Type type, const QPointF& stagePos) {
@@ -225,7 +225,7 @@ class CardsList : public QObject {
   void priceLabel() {
     QFETCH(QString, record);
     QFETCH(int, balance);
-    Item* card = new Item(*m);
+    Item* card = new Item(m->cards().env());
     card->create(*json::parse(record));
     std::unique_ptr<SpriteItem> box(card->boxMC);
     QCOMPARE(card->balance, balance);

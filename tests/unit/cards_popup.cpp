@@ -54,7 +54,7 @@ class CardsPopup : public QObject {
     s.myhost = "127.0.0.1:9";
     s.dataDirectory = dir.path();
     m = std::make_unique<Gogogo>(s, std::make_unique<platform::DesktopPushService>());
-    m->bigdb = J(kCatalogue);
+    m->catalogue().setBigdb(J(kCatalogue));
     QVERIFY(pitem());
   }
   void cleanupTestCase() {
@@ -62,7 +62,7 @@ class CardsPopup : public QObject {
     m.reset();
   }
   void init() {
-    m->pitemanim = 0;
+    m->cards().pitemanim = 0;
     pitem()->setVisible(false);
   }
 
@@ -100,25 +100,25 @@ class CardsPopup : public QObject {
   }
 
   void lookupFollowsANewCatalogue() {
-    const Json saved = m->bigdb;
+    const Json saved = m->catalogue().bigdb();
     QVERIFY(m->cards().findBigDb(Json(12)));
-    m->bigdb = J(R"([{"id":1,"name":"a"},{"id":2,"name":"b"}])");
+    m->catalogue().setBigdb(J(R"([{"id":1,"name":"a"},{"id":2,"name":"b"}])"));
     QVERIFY(!m->cards().findBigDb(Json(12)));
     QCOMPARE(json::text(json::at(*m->cards().findBigDb(Json("2")), "name")), QString("b"));
-    m->bigdb = J(R"([{"id":3,"name":"c"},{"id":4,"name":"d"}])");  // same size
+    m->catalogue().setBigdb(J(R"([{"id":3,"name":"c"},{"id":4,"name":"d"}])"));  // same size
     QVERIFY(!m->cards().findBigDb(Json(2)));
     QVERIFY(m->cards().findBigDb(Json(4)));
-    m->bigdb = Json("not a list");
+    m->catalogue().setBigdb(Json("not a list"));
     QVERIFY(!m->cards().findBigDb(Json(4)));
-    m->bigdb = saved;
+    m->catalogue().setBigdb(saved);
   }
 
   void cardTakesLargePictureFromCatalogue() {
-    cards::Item* card = new cards::Item(*m);
+    cards::Item* card = new cards::Item(m->cards().env());
     card->create(J(R"({"id":"12","dbid":5,"pimg":"/elsewhere.jpg"})"));
     QCOMPARE(card->pimg, QString("/image/item/12.jpg"));
     delete card->boxMC;
-    card = new cards::Item(*m);
+    card = new cards::Item(m->cards().env());
     card->create(J(R"({"id":404,"dbid":6})"));
     QCOMPARE(card->pimg, QString());
     delete card->boxMC;
@@ -143,14 +143,14 @@ class CardsPopup : public QObject {
 
   void checkZoomOpensFromCatalogue() {
     platform::PointerEvent e;
-    m->inMouseHandler = true;
+    m->cards().inMouseHandler = true;
     e.localPos = QPointF(100, 30);
     QVERIFY(!m->cards().checkZoom(e, "12", "http"));
-    QVERIFY(m->inMouseHandler);
+    QVERIFY(m->cards().inMouseHandler);
     QVERIFY(!pitem()->isVisible());
     e.localPos = QPointF(275, 30);
     QVERIFY(m->cards().checkZoom(e, "12", "http"));
-    QVERIFY(!m->inMouseHandler);
+    QVERIFY(!m->cards().inMouseHandler);
     QVERIFY(pitem()->isVisible());
     QCOMPARE(m->text("pitem.nameg"), QString("Twelve"));
   }
@@ -242,7 +242,7 @@ class CardsPopup : public QObject {
 
   // The back shows first and narrows, then the face widens back to full width.
   void rewardTurn() {
-    m->pitemanim = 1;
+    m->cards().pitemanim = 1;
     m->cards().getItemById(Json(12));
     platform::DisplayObject* back = m->ctl("pitem.bcard");
     QVERIFY(back->isVisible());
@@ -261,12 +261,12 @@ class CardsPopup : public QObject {
   void rewardClosedBeforeItsFaceStaysClosed() {
     m->dialogs().close();
     m->dialogs().close(ui::Dialogs::Slot::Second);
-    m->pitemanim = 1;
+    m->cards().pitemanim = 1;
     m->cards().getItemById(Json(12));
     QVERIFY(m->ctl("pitem.bcard")->isVisible());
     m->stage().pressAt(pitem()->stageCentre());
     QVERIFY(!pitem()->isVisible());
-    QCOMPARE(m->pitemanim, 1);
+    QCOMPARE(m->cards().pitemanim, 1);
     bool faceTimePassed = false;
     platform::Timers::setTimeout(1500, [&] { faceTimePassed = true; });
     QTRY_VERIFY_WITH_TIMEOUT(faceTimePassed, 10000);

@@ -46,7 +46,7 @@ class CharacterHeader : public QObject {
     s.myhost = "127.0.0.1:9";
     s.dataDirectory = dir.path();
     m = std::make_unique<Gogogo>(s, std::make_unique<platform::DesktopPushService>());
-    m->userid = Json(17);
+    m->session().userid = Json(17);
   }
   void cleanup() { m.reset(); }
 
@@ -57,7 +57,7 @@ class CharacterHeader : public QObject {
     QCOMPARE(m->text("menub.level"), QString("3"));
     QCOMPARE(m->text("menub.gold"), QString("250"));
     QCOMPARE(m->text("market.gold"), QString("250"));
-    QCOMPARE(m->mypimg, QString("/image/portrait/4.jpg"));
+    QCOMPARE(m->summary().mypimg, QString("/image/portrait/4.jpg"));
     // A numeric name is shown as a number.
     m->header().getMyPersoComplete(R"({"name":12345,"level":"4"})");
     QCOMPARE(m->text("menub.player"), QString("12345"));
@@ -81,7 +81,7 @@ class CharacterHeader : public QObject {
     const QList<ui::LabeledCircle*> shown = badges();
     QCOMPARE(shown.size(), label.isEmpty() ? 0 : 1);
     if (label.isEmpty()) return;
-    QCOMPARE(shown.first(), m->LabeledCircleFrreq.data());
+    QCOMPARE(shown.first(), m->header().LabeledCircleFrreq.data());
     QCOMPARE(shown.first()->label(), label);
     QCOMPARE(shown.first()->radius(), 20.0);
     QCOMPARE(shown.first()->gr, 0);
@@ -96,7 +96,7 @@ class CharacterHeader : public QObject {
     m->header().getMyPersoComplete(summary(R"("glreq":1)"));
     m->header().getMyPersoComplete(summary(R"("glreq":"7")"));
     QCOMPARE(badges().size(), 1);
-    ui::LabeledCircle* badge = m->LabeledCircleGlreq;
+    ui::LabeledCircle* badge = m->header().LabeledCircleGlreq;
     QVERIFY(badge);
     QCOMPARE(badge->label(), QString("1"));
     platform::DisplayObject* btn = m->ctl("menub.btnguilds");
@@ -104,7 +104,7 @@ class CharacterHeader : public QObject {
     // Only the guild screen takes it away: a summary without invitation leaves it.
     m->header().getMyPersoComplete(summary(R"("glreq":0)"));
     QCOMPARE(badges().size(), 1);
-    QCOMPARE(m->LabeledCircleGlreq.data(), badge);
+    QCOMPARE(m->header().LabeledCircleGlreq.data(), badge);
   }
 
   void lordOfTheGuild_data() {
@@ -120,25 +120,26 @@ class CharacterHeader : public QObject {
     QFETCH(QByteArray, gllord);
     QFETCH(int, myguild);
     m->header().getMyPersoComplete(summary(gllord.isEmpty() ? QByteArray() : R"("gl":5,"gllord":)" + gllord));
-    QCOMPARE(m->myguild, myguild);
+    QCOMPARE(m->summary().myguild, myguild);
   }
 
   void ownPortraitFollowsTheLatestSummary() {
     m->header().setPersoBag();  // before any summary: nothing to move
-    QVERIFY(!m->myImage);
+    QVERIFY(!m->header().myImage);
     QVERIFY(portraits("bag").isEmpty());
 
     m->header().getMyPersoComplete(summary(""));
     m->header().getMyPersoComplete(R"({"name":"Orla2","level":4,"pimg":"/image/portrait/9.jpg"})");
     QCOMPARE(portraits("menub").size(), 1);
     ui::Perso* menuPortrait = portraits("menub").first();
-    QCOMPARE(menuPortrait, m->myImage.data());
+    QCOMPARE(menuPortrait, m->header().myImage.data());
     QCOMPARE(menuPortrait->libtxt->text(), QString("Orla2"));
     QCOMPARE(menuPortrait->liblvl->text(), QString("4"));
     QVERIFY(menuPortrait->userid == Json(17));
     QCOMPARE(menuPortrait->scaleX(), 1.3);
-    QCOMPARE(menuPortrait->pos(), QPointF(510, (m->screen("menub")->ownSize().height() - m->myStageHeight) / 2.0 + 35));
-    QCOMPARE(m->whereiam, QString("menu"));
+    QCOMPARE(menuPortrait->pos(),
+             QPointF(510, (m->screen("menub")->ownSize().height() - m->device().myStageHeight) / 2.0 + 35));
+    QCOMPARE(m->header().whereiam, QString("menu"));
 
     // The deck editor takes it; a summary meanwhile builds a new one on the menu.
     m->header().setPersoBag();
@@ -146,11 +147,11 @@ class CharacterHeader : public QObject {
     QVERIFY(portraits("menub").isEmpty());
     QCOMPARE(menuPortrait->pos(), QPointF(1310, 35));
     QCOMPARE(menuPortrait->scaleX(), 0.7);
-    QCOMPARE(m->whereiam, QString("bag"));
+    QCOMPARE(m->header().whereiam, QString("bag"));
     m->header().getMyPersoComplete(summary(""));
     QCOMPARE(portraits("menub").size(), 1);
     QCOMPARE(portraits("bag"), QList<ui::Perso*>{menuPortrait});
-    QCOMPARE(m->whereiam, QString("menu"));
+    QCOMPARE(m->header().whereiam, QString("menu"));
   }
 };
 

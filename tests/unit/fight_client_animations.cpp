@@ -76,7 +76,7 @@ class FightClientAnimations : public QObject {
     platform::DisplayObject* board = f.main->ctl("onfight");
     f.line(R"({"animlist":)" + animlist + "}");
     QCOMPARE(named(board, "statanim").size(), shown);
-    QVERIFY(f.main->animlist.empty());
+    QVERIFY(f.main->fight().animations().animlist.empty());
     // Nothing waits between messages: the same entries play again.
     f.line(R"({"animlist":)" + animlist + "}");
     QCOMPARE(named(board, "statanim").size(), 2 * shown);

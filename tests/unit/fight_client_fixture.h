@@ -33,8 +33,8 @@ class FightClientFixture {
     main->stage().show();
     // Signed in: the splash is gone for good.
     main->show("splash", false);
-    main->tutodone = 1;
-    main->userid = 7;
+    main->session().tutodone = 1;
+    main->session().userid = 7;
     connection = std::make_unique<net::FightConnection>(std::unique_ptr<platform::ByteChannel>(channel));
     main->fight().setConnection(connection.get());
   }
@@ -50,11 +50,11 @@ class FightClientFixture {
 
   // Connection open and the password accepted: the presentation screen is up.
   void present(const QString& pp = "P1") {
-    main->pp = pp;
-    main->p = pp == "P2" ? 2 : 1;
-    main->socketpwd = "secret";
-    main->sockethost = "127.0.0.1";
-    main->socketport = 4000;
+    main->fight().game().pp = pp;
+    main->fight().game().p = pp == "P2" ? 2 : 1;
+    main->fight().game().socketpwd = "secret";
+    main->fight().game().sockethost = "127.0.0.1";
+    main->fight().game().socketport = 4000;
     fight().session().DoEnterGame();
     channel->accept();
     line(R"({"rettype":"password","password":"ok"})");

@@ -58,7 +58,7 @@ void pressEverything(FightClientFixture& f) {
     platform::PointerEvent e;
     e.localPos = QPointF(20, 30);
     e.target = e.currentTarget = card->boxMC;
-    f.main->pressActions.value("mouseDownHandler")(e);
+    f.main->cards().pressActions.value("mouseDownHandler")(e);
   }
   for (const char* seat : {"P1", "P2"}) {
     f.fight().pdispdo(seat);

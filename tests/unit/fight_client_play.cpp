@@ -38,7 +38,7 @@ void press(FightClientFixture& f, const QString& name, bool onEye = false) {
   e.localPos = onEye ? QPointF(270, 30) : QPointF(20, 30);
   e.target = c->boxMC;
   e.currentTarget = c->boxMC;
-  f.main->pressActions.value("mouseDownHandler")(e);
+  f.main->cards().pressActions.value("mouseDownHandler")(e);
 }
 
 bool green(FightClientFixture& f, const QString& name) { return card(f, name)->greenf != nullptr; }
@@ -98,7 +98,7 @@ class FightClientPlay : public QObject {
     QVERIFY(grey(f, "I11"));
     QVERIFY(grey(f, "I12"));
     QVERIFY(!green(f, "I31"));
-    QVERIFY(f.main->mygear->isVisible());
+    QVERIFY(f.main->gears().mygear->isVisible());
     QVERIFY(f.main->shown("onfight.turn2"));
     QVERIFY(f.fight().play().fromT.isEmpty());
   }
@@ -122,7 +122,7 @@ class FightClientPlay : public QObject {
     QCOMPARE(f.written(), QString("useitem/I12/I21|"));
     QVERIFY(f.fight().play().fromT.isEmpty());
     QVERIFY(grey(f, "I31"));
-    QVERIFY(f.main->mygear->isVisible());
+    QVERIFY(f.main->gears().mygear->isVisible());
   }
 
   void choiceCancelled_data() {
@@ -196,11 +196,11 @@ class FightClientPlay : public QObject {
     f.enterFight();
     dealBoard(f, kPlayable);
     press(f, "I11");
-    QVERIFY(f.main->mygear->isVisible());
+    QVERIFY(f.main->gears().mygear->isVisible());
     f.line(R"({"rettype":"getplayable","playable":{}})");
-    QVERIFY(f.main->mygear->isVisible());
+    QVERIFY(f.main->gears().mygear->isVisible());
     f.line(R"({"rettype":"getplayable","playable":{"I12":{"tg":["I31"]}}})");
-    QVERIFY(!f.main->mygear->isVisible());
+    QVERIFY(!f.main->gears().mygear->isVisible());
     QVERIFY(!grey(f, "I12"));
   }
 };

@@ -85,7 +85,7 @@ class FightClientPopup : public QObject {
     QFETCH(QByteArray, reply);
     QFETCH(bool, open);
     FightClientFixture f;
-    f.main->currpersoid = 8;
+    f.main->fight().popup().currpersoid = 8;
     f.fight().popup().pdispoffdo(reply);
     QCOMPARE(f.main->shown("pdisp"), open);
     if (!open) return;

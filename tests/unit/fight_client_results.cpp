@@ -2,6 +2,7 @@
 // first, then gold and experience, and the replies that show neither.
 #include "fight_client_fixture.h"
 
+#include "cards/Cards.h"
 #include "fight/Results.h"
 #include "platform/DisplayObject.h"
 
@@ -72,7 +73,8 @@ class FightClientResults : public QObject {
     QFETCH(QString, gold);
     QFETCH(QString, xp);
     FightClientFixture f;
-    f.main->bigdb = Json::parse(R"([{"id":3,"name":"Light"},{"id":24,"name":"Sword"},{"id":28,"name":"Shield"}])");
+    f.main->catalogue().setBigdb(
+        Json::parse(R"([{"id":3,"name":"Light"},{"id":24,"name":"Sword"},{"id":28,"name":"Shield"}])"));
     fight::Results& r = f.fight().results();
     r.doWin(5);
     QVERIFY(f.main->shown("victory"));
@@ -87,7 +89,7 @@ class FightClientResults : public QObject {
     QCOMPARE(f.main->text("victory.vgold"), gold);
     QCOMPARE(f.main->text("victory.vxp"), xp);
     press(f, "victory.victory");
-    QCOMPARE(f.main->pitemanim, 0);
+    QCOMPARE(f.main->cards().pitemanim, 0);
     QVERIFY(!f.main->shown("victory"));
     QVERIFY(f.main->shown("menub"));
   }

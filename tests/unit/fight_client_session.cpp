@@ -19,9 +19,9 @@ class FightClientSession : public QObject {
  private slots:
   void authenticatesThenPresents() {
     FightClientFixture f;
-    f.main->sockethost = "127.0.0.1";
-    f.main->socketport = 4321;
-    f.main->socketpwd = "pw9";
+    f.main->fight().game().sockethost = "127.0.0.1";
+    f.main->fight().game().socketport = 4321;
+    f.main->fight().game().socketpwd = "pw9";
     f.fight().session().DoEnterGame();
     QCOMPARE(f.channel->connectCalls, 1);
     QCOMPARE(f.channel->port, quint16(4321));
@@ -39,8 +39,8 @@ class FightClientSession : public QObject {
 
   void refusedPasswordTellsThePlayer() {
     FightClientFixture f;
-    f.main->socketpwd = "bad";
-    f.main->socketport = 4000;
+    f.main->fight().game().socketpwd = "bad";
+    f.main->fight().game().socketport = 4000;
     f.fight().session().DoEnterGame();
     f.channel->accept();
     f.channel->clearWrites();
@@ -87,8 +87,8 @@ class FightClientSession : public QObject {
     f.line(counted);
     QCOMPARE(f.written(), QString("status|OP|myready|myinused|yourinused|ontrans|"));
     QCOMPARE(f.fight().session().refreshcnt, 0);
-    QVERIFY(platform::Timers::isActive(f.main->my_timedProcess));
-    QVERIFY(platform::Timers::isActive(f.main->my_timedRProcess));
+    QVERIFY(platform::Timers::isActive(f.main->fight().session().my_timedProcess));
+    QVERIFY(platform::Timers::isActive(f.main->fight().session().my_timedRProcess));
     // The refresh tick writes again.
     f.channel->clearWrites();
     QTRY_VERIFY_WITH_TIMEOUT(f.written().contains("refreshme|"), 10000);
@@ -108,8 +108,8 @@ class FightClientSession : public QObject {
                     "\n");
     QCOMPARE(f.written(), QString("status|myready|ontrans|"));
     QVERIFY(!f.connection->isOpen());
-    QCOMPARE(f.main->my_timedProcess, 0);
-    QCOMPARE(f.main->my_timedRProcess, 0);
+    QCOMPARE(f.main->fight().session().my_timedProcess, 0);
+    QCOMPARE(f.main->fight().session().my_timedRProcess, 0);
     QVERIFY(!f.main->shown("reco"));
   }
 
@@ -130,7 +130,7 @@ class FightClientSession : public QObject {
     QVERIFY(!f.main->shown("reco"));
     f.fight().session().refreshStatusSock();
     QVERIFY(f.main->shown("reco"));
-    QCOMPARE(f.main->my_timedProcess, 0);
+    QCOMPARE(f.main->fight().session().my_timedProcess, 0);
     QCOMPARE(f.written(), QString());
   }
 
@@ -212,7 +212,7 @@ class FightClientSession : public QObject {
     emitKillme(f);
     QCOMPARE(f.written(), QString());
     QVERIFY(!f.main->shown("reco"));
-    QVERIFY(f.main->mygear->isVisible());
+    QVERIFY(f.main->gears().mygear->isVisible());
   }
 
   void giveUpSendsKillme() {

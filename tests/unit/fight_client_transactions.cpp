@@ -67,11 +67,11 @@ class FightClientTransactions : public QObject {
     press(f, "onfight.okbtn");
     QCOMPARE(f.written(), QString("passer|"));
     QVERIFY(inPane(f).isEmpty());
-    QVERIFY(f.main->mygear->isVisible());
+    QVERIFY(f.main->gears().mygear->isVisible());
     f.line(kOffer);
     QCOMPARE(inPane(f).size(), 3);
     QVERIFY(inPane(f).at(1) != row.data());
-    QVERIFY(!f.main->mygear->isVisible());
+    QVERIFY(!f.main->gears().mygear->isVisible());
   }
 
   void laterOfferReplacesTheEarlier_data() {

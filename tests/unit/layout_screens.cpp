@@ -2,9 +2,11 @@
 // of the kind the code expects.
 #include "art/Art.h"
 #include "layout/Layers.h"
+#include "text/Trad.h"
 #include "layout/LayoutData.h"
 
 #include <QSet>
+#include <QRegularExpression>
 #include <QTest>
 
 using layout::Kind;
@@ -257,6 +259,21 @@ class LayoutScreens : public QObject {
     // An equipment slot holds a 300 x 70 card at 75 px from its left edge.
     const QRectF head = control("bag", "ehead")->rect;
     QVERIFY(head.width() >= 375 && head.height() >= 70);
+  }
+
+  // Every word a screen shows comes from the text table: a literal label holds figures only.
+  void wordsComeFromTheTextTable() {
+    const QRegularExpression letter("\\p{L}");
+    QStringList literal, unknown;
+    for (const layout::ScreenDesign& d : layout::screens())
+      for (const layout::Control& c : d.controls) {
+        if (c.text.contains(letter)) literal << d.name + "." + c.name + ": " + c.text;
+        if (c.textRow >= int(Text::Count)) unknown << d.name + "." + c.name;
+      }
+    QVERIFY2(literal.isEmpty(), qPrintable(literal.join("\n")));
+    QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(", ")));
+    QCOMPARE(control("onfight", "killme")->textRow, int(Text::GiveUp));
+    QCOMPARE(control("bag", "ehead")->textRow, int(Text::Head));
   }
 };
 

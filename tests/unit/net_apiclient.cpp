@@ -20,7 +20,8 @@ struct Fixture {
   MiniHttpServer server;
   bool listening = server.listen();
   QStringList errors;
-  ApiClient api{server.baseUrl() + "/V1", "api.cards.test", [this](const QString& label) { errors << label; }};
+  cache::NetClassFactory loaders;
+  ApiClient api{server.baseUrl() + "/V1", "api.cards.test", [this](const QString& label) { errors << label; }, loaders};
 
   int seen() const { return server.requestCount(); }
   const MiniHttpServer::Request& first() const { return server.requests().front(); }
@@ -118,8 +119,10 @@ void NetApiClient::anyStatusIsACompletion() {
 
 void NetApiClient::failureWithoutHandlerStillReportsError() {
   QStringList errors;
-  ApiClient api("http://127.0.0.1:" + QString::number(unusedLoopbackPort()) + "/V1", "api.cards.test",
-                [&](const QString& label) { errors << label; });
+  const cache::NetClassFactory loaders;
+  ApiClient api(
+      "http://127.0.0.1:" + QString::number(unusedLoopbackPort()) + "/V1", "api.cards.test",
+      [&](const QString& label) { errors << label; }, loaders);
   api.call("/users/?tuto", "PUT", nullptr, {}, "tutodone");
   bool completed = false;
   api.call(
@@ -145,12 +148,15 @@ void NetApiClient::newestCallIsRecorded() {
 void NetApiClient::noHandlerRunsAfterTheClientIsGone() {
   // An address without a scheme fails on the next turn of the event loop, in call order.
   QStringList errors;
-  auto gone = std::make_unique<ApiClient>("no-scheme/V1", "h", [&](const QString& l) { errors << "gone " + l; });
+  const cache::NetClassFactory loaders;
+  auto gone = std::make_unique<ApiClient>(
+      "no-scheme/V1", "h", [&](const QString& l) { errors << "gone " + l; }, loaders);
   bool completed = false;
   gone->call(
       "/welcome/", "GET", nullptr, [&](const QByteArray&) { completed = true; }, "welcome");
   gone.reset();
-  ApiClient kept("no-scheme/V1", "h", [&](const QString& l) { errors << "kept " + l; });
+  ApiClient kept(
+      "no-scheme/V1", "h", [&](const QString& l) { errors << "kept " + l; }, loaders);
   kept.call("/welcome/", "GET", nullptr, {}, "welcome");
   QTRY_COMPARE_WITH_TIMEOUT(errors, QStringList{"kept welcome"}, 20000);
   QVERIFY(!completed);
@@ -159,9 +165,9 @@ void NetApiClient::noHandlerRunsAfterTheClientIsGone() {
 void NetApiClient::cachedCallIsAnsweredFromTheStoredCopy() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
-  cache::LocalCacheSettings::setWorkingDirectory(dir.path());
-  cache::NetClassFactory::initialize(cache::LoaderKind::LocalCache, cache::URLLoaderKind::LocalCache);
   Fixture f;
+  f.loaders.settings().setWorkingDirectory(dir.path());
+  f.loaders.initialize(cache::LoaderKind::LocalCache, cache::URLLoaderKind::LocalCache);
   QVERIFY(f.listening);
   f.server.serve("/V1/items/list/?full=1&lg=en&r7", "[{\"id\":1}]", 200, "application/json");
   QList<QByteArray> bodies;
@@ -176,7 +182,6 @@ void NetApiClient::cachedCallIsAnsweredFromTheStoredCopy() {
   QCOMPARE(bodies[0], QByteArray("[{\"id\":1}]"));
   QCOMPARE(f.seen(), 1);
   QVERIFY(f.errors.isEmpty());
-  cache::NetClassFactory::reset();
 }
 
 QTEST_GUILESS_MAIN(NetApiClient)

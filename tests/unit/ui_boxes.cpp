@@ -1,4 +1,5 @@
 // The dialog boxes, the badge and the portrait widget, pressed through a real stage.
+#include "cache/NetClassFactory.h"
 #include "platform/Picture.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -60,6 +61,7 @@ class UiBoxesTest : public QObject {
  private:
   platform::Stage* stage = nullptr;
   DisplayObject* screen = nullptr;
+  const cache::NetClassFactory plain;  // portraits load straight from the host
 
   // Stage position of the centre of one of a box's buttons.
   static QPointF centreOf(const platform::TextField* b) {
@@ -348,7 +350,7 @@ class UiBoxesTest : public QObject {
   }
 
   void persoOnlineMark() {
-    auto* perso = new ui::Perso(Json(42), "Orla", "/image/perso/1.jpg", "7", {}, "127.0.0.1:1");
+    auto* perso = new ui::Perso(Json(42), "Orla", "/image/perso/1.jpg", "7", {}, {plain, "127.0.0.1:1"});
     screen->addChild(perso);
     QCOMPARE(perso->scaleX(), 0.5);
     QCOMPARE(perso->libtxt->text(), QString("Orla"));
@@ -379,9 +381,9 @@ class UiBoxesTest : public QObject {
   void persoPictureUnderFrame() {
     PictureHost host;
     // A widget dropped while its picture is on the way must not be touched.
-    auto* gone = new ui::Perso(Json(1), "Gone", "/image/perso/9.jpg", "1", {}, host.host());
+    auto* gone = new ui::Perso(Json(1), "Gone", "/image/perso/9.jpg", "1", {}, {plain, host.host()});
     delete gone;
-    auto* perso = new ui::Perso(Json(2), "Kept", "/image/perso/2.jpg", "4", {}, host.host());
+    auto* perso = new ui::Perso(Json(2), "Kept", "/image/perso/2.jpg", "4", {}, {plain, host.host()});
     screen->addChild(perso);
     QTRY_VERIFY_WITH_TIMEOUT(perso->picture->loaded(), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(host.paths.size(), 2, 20000);
@@ -396,13 +398,12 @@ class UiBoxesTest : public QObject {
   void persoPressAnywhere() {
     int presses = 0;
     Json pressedId;
-    auto* perso = new ui::Perso(
-        Json("17"), "Bram", "/none.jpg", "3",
-        [&](PointerEvent& e) {
-          ++presses;
-          if (auto* p = qobject_cast<ui::Perso*>(e.currentTarget)) pressedId = p->userid;
-        },
-        "127.0.0.1:1");
+    auto* perso = new ui::Perso(Json("17"), "Bram", "/none.jpg", "3",
+                                [&](PointerEvent& e) {
+                                  ++presses;
+                                  if (auto* p = qobject_cast<ui::Perso*>(e.currentTarget)) pressedId = p->userid;
+                                },
+                                {plain, "127.0.0.1:1"});
     screen->addChild(perso);
     perso->setScaleXY(1, 1);
     perso->setPos(500, 300);
@@ -410,7 +411,7 @@ class UiBoxesTest : public QObject {
     stage->pressAt(QPointF(500 + 20, 300 + 12));    // on the name
     QCOMPARE(presses, 2);
     QCOMPARE(pressedId, Json("17"));
-    auto* quiet = new ui::Perso(Json(1), "Mute", "/none.jpg", "1", {}, "127.0.0.1:1");
+    auto* quiet = new ui::Perso(Json(1), "Mute", "/none.jpg", "1", {}, {plain, "127.0.0.1:1"});
     screen->addChild(quiet);
     QVERIFY(!quiet->hasPressHandlers());
   }

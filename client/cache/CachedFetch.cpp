@@ -1,0 +1,51 @@
+#include "CachedFetch.h"
+
+#include "CacheFile.h"
+#include "DataLoaderBase.h"
+#include "LocalCacheSettings.h"
+#include "PictureLoaderBase.h"
+
+namespace cache {
+
+template <class Base>
+void CachedFetch<Base>::fetch() {
+  if (loadRemoteFileFirst_)
+    remoteStep();
+  else
+    localStep();
+}
+
+template <class Base>
+void CachedFetch<Base>::localStep() {
+  const std::optional<QString> path = LocalCacheSettings::cachePath(url_, workingDirectory_);
+  // Not an http address, or one whose file would lie outside the cache.
+  if (!path) {
+    loadUncached();
+    return;
+  }
+  if (CacheFile::present(*path)) {
+    readStored(*path);
+    return;
+  }
+  if (!_remoteFileChecked) {
+    remoteStep();
+    return;
+  }
+  noCopy();
+}
+
+template <class Base>
+void CachedFetch<Base>::remoteStep() {
+  if (!LocalCacheSettings::cachePath(url_, workingDirectory_)) {
+    loadUncached();
+    return;
+  }
+  _remoteFileChecked = true;
+  auto self = this->shared_from_this();
+  CacheFile::download(request_, url_, workingDirectory_, [self, this] { localStep(); });
+}
+
+template class CachedFetch<PictureLoaderBase>;
+template class CachedFetch<DataLoaderBase>;
+
+}  // namespace cache
