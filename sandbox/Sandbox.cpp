@@ -10,6 +10,7 @@
 #include "db/MarketStore.h"
 #include "db/MatchStore.h"
 #include "db/PlayerFactory.h"
+#include "db/SeedMarket.h"
 #include "db/WorldMapStore.h"
 #include "fight/FightService.h"
 #include "web/WebHost.h"
@@ -101,11 +102,13 @@ Sandbox::Sandbox(const Options& options, QObject* parent) : QObject(parent), d(s
   d->databaseOpen = d->database.open(&d->error) && d->worldMap.createTables() && d->matches.createTables() &&
                     d->market.createTables();
   if (!d->databaseOpen) return;
+  seedMarket(d->database.connectionName(), d->accounts, d->characters, d->library, d->market, options.seed);
   d->fight = std::make_unique<FightService>(
       d->database.connectionName(), [impl = d.get()](qint64 userId) { return impl->profile(userId); }, options.seed);
   d->context = std::make_unique<ApiContext>(
       ApiContext{d->accounts, d->characters, d->library, d->worldMap, d->matches, d->market, *d->fight, d->random});
   d->context->fightHost = options.listenAddress;
+  d->context->connection = d->database.connectionName();
   d->api = std::make_unique<ApiServer>(*d->context);
   d->web = std::make_unique<WebHost>(d->players, d->characters);
 }

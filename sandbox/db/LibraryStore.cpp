@@ -54,12 +54,12 @@ bool LibraryStore::transfer(qint64 dbid, qint64 from, qint64 to) {
   return query.exec() && query.numRowsAffected() == 1;
 }
 
-void LibraryStore::clearSlot(qint64 userId, const QString& slot) {
+bool LibraryStore::clearSlot(qint64 userId, const QString& slot) {
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.prepare("UPDATE library SET equip = '' WHERE userid = ? AND equip = ?");
   query.addBindValue(userId);
   query.addBindValue(slot);
-  query.exec();
+  return query.exec();
 }
 
 std::vector<OwnedCard> LibraryStore::select(qint64 userId, bool deckOnly) const {

@@ -1,0 +1,86 @@
+#include "SeedMarket.h"
+
+#include "AccountStore.h"
+#include "CharacterStore.h"
+#include "LibraryStore.h"
+#include "MarketStore.h"
+#include "Transaction.h"
+#include "catalogue/Catalogue.h"
+
+#include <QRandomGenerator>
+#include <QStringList>
+
+namespace sandbox {
+namespace {
+
+struct Merchant {
+  const char* pseudo;
+  const char* sex;
+  const char* race;
+  const char* align;
+  int level;
+};
+
+const Merchant kMerchants[MarketSeed::kMerchants] = {
+    {"Brannoc", "Man", "Dwarf", "Neutral", 4}, {"Mirelle", "Woman", "Elf", "Good", 3},
+    {"Garrick", "Man", "Human", "Evil", 4},    {"Tamsin", "Woman", "Hobbit", "Neutral", 2},
+    {"Odric", "Man", "Human", "Good", 3},      {"Wenna", "Woman", "Dwarf", "Evil", 4},
+};
+
+qint64 merchantId(int index) { return -1 - index; }
+
+bool addMerchant(int index, AccountStore& accounts, CharacterStore& characters, QRandomGenerator& random) {
+  const Merchant& m = kMerchants[index];
+  const qint64 userId = merchantId(index);
+  if (!accounts.createComputerPlayer(userId, QString("computer-merchant-%1").arg(index + 1))) return false;
+  Character c;
+  c.userId = userId;
+  c.pseudo = QString::fromLatin1(m.pseudo);
+  c.sex = QString::fromLatin1(m.sex);
+  c.race = QString::fromLatin1(m.race);
+  c.align = QString::fromLatin1(m.align);
+  c.level = m.level;
+  c.xp = (m.level - 1) * CharacterStore::kXpPerLevel;
+  c.gold = 500;
+  c.avatar = 1 + int(random.bounded(39));
+  return characters.create(c);
+}
+
+// A price near the level's base, rounded to 5 gold.
+int priceFor(const CatalogueItem& item, QRandomGenerator& random) {
+  const int percent = 70 + int(random.bounded(71));  // 70% to 140%
+  return std::max(5, MarketSeed::basePrice(item.level) * percent / 100 / 5 * 5);
+}
+
+}  // namespace
+
+int MarketSeed::basePrice(int level) {
+  static const int prices[] = {40, 120, 300, 750};
+  return prices[std::clamp(level, 1, 4) - 1];
+}
+
+bool seedMarket(const QString& connection, AccountStore& accounts, CharacterStore& characters, LibraryStore& library,
+                MarketStore& market, quint32 seed) {
+  if (accounts.find(merchantId(0))) return true;
+  QRandomGenerator random(seed ^ 0x6d61726bu);  // its own stream: players' rolls stay as they were
+  Transaction seeding(connection);
+  if (!seeding.active()) return false;
+  for (int i = 0; i < MarketSeed::kMerchants; ++i)
+    if (!addMerchant(i, accounts, characters, random)) return false;
+  for (const CatalogueItem& item : catalogue()) {
+    const int offers = 2 + int(random.bounded(2));
+    const int first = int(random.bounded(MarketSeed::kMerchants));
+    for (int k = 0; k < offers; ++k) {
+      const qint64 seller = merchantId((first + k) % MarketSeed::kMerchants);
+      const qint64 dbid = library.add(seller, item.id);
+      if (dbid <= 0 || !market.add(dbid, seller, item.id, priceFor(item, random))) return false;
+    }
+  }
+  // Merchants keep a few cards of their own besides what they sell.
+  for (int i = 0; i < MarketSeed::kMerchants; ++i)
+    for (int k = 0; k < 4; ++k)
+      if (library.add(merchantId(i), catalogue()[random.bounded(int(catalogue().size()))].id) <= 0) return false;
+  return seeding.commit();
+}
+
+}  // namespace sandbox
