@@ -3,6 +3,7 @@
 #include "api/ApiContext.h"
 #include "api/ApiServer.h"
 #include "api/HttpEndpoint.h"
+#include "catalogue/Catalogue.h"
 #include "db/AccountStore.h"
 #include "db/CharacterStore.h"
 #include "db/Database.h"
@@ -209,6 +210,21 @@ void Sandbox::dropFightConnections() {
 
 void Sandbox::setTutorialDone(qint64 userId) {
   if (d->databaseOpen) d->accounts.setTuto(userId, 1);
+}
+
+qint64 Sandbox::giveCard(qint64 userId, int itemId, bool inDeck) {
+  if (!d->databaseOpen || !findItem(itemId) || !d->characters.find(userId)) return 0;
+  return d->library.add(userId, itemId, inDeck);
+}
+
+bool Sandbox::setGold(qint64 userId, int gold) { return d->databaseOpen && d->characters.setGold(userId, gold); }
+
+void Sandbox::setLanguage(qint64 userId, const QString& lang) {
+  if (d->databaseOpen) d->accounts.setLang(userId, lang);
+}
+
+void Sandbox::setGuildLordCheck(std::function<bool(qint64 userId)> isLord) {
+  if (d->context) d->context->isGuildLord = std::move(isLord);
 }
 
 }  // namespace sandbox

@@ -12,7 +12,7 @@ qint64 LibraryStore::add(qint64 userId, int itemId, bool inDeck, const QString& 
   query.addBindValue(userId);
   query.addBindValue(itemId);
   query.addBindValue(inDeck ? 1 : 0);
-  query.addBindValue(equip);
+  query.addBindValue(equip.isNull() ? QStringLiteral("") : equip);  // a null text would bind SQL NULL
   if (!query.exec()) return 0;
   return query.lastInsertId().toLongLong();
 }
