@@ -46,9 +46,10 @@ bool addMerchant(int index, AccountStore& accounts, CharacterStore& characters, 
   return characters.create(c);
 }
 
-// A price near the level's base, rounded to 5 gold.
-int priceFor(const CatalogueItem& item, QRandomGenerator& random) {
-  const int percent = 70 + int(random.bounded(71));  // 70% to 140%
+// The k-th offer of an item costs more than the one before it: 75% to 90% of the level's base,
+// then 100% to 115%, then 125% to 140%, rounded down to 5 gold.
+int priceFor(const CatalogueItem& item, int k, QRandomGenerator& random) {
+  const int percent = 75 + 25 * k + int(random.bounded(16));
   return std::max(5, MarketSeed::basePrice(item.level) * percent / 100 / 5 * 5);
 }
 
@@ -73,7 +74,7 @@ bool seedMarket(const QString& connection, AccountStore& accounts, CharacterStor
     for (int k = 0; k < offers; ++k) {
       const qint64 seller = merchantId((first + k) % MarketSeed::kMerchants);
       const qint64 dbid = library.add(seller, item.id);
-      if (dbid <= 0 || !market.add(dbid, seller, item.id, priceFor(item, random))) return false;
+      if (dbid <= 0 || !market.add(dbid, seller, item.id, priceFor(item, k, random))) return false;
     }
   }
   // Merchants keep a few cards of their own besides what they sell.

@@ -53,17 +53,14 @@ class CollectionFixture {
   std::unique_ptr<sandbox::Sandbox> server;
   QNetworkAccessManager net;
 
+  // A fresh database for every test; reopen() starts a new sandbox on the same file.
   bool start(quint32 seed = 1) {
-    sandbox::Options options;
-    options.apiPort = options.webPort = options.fightPort = 0;
-    options.seed = seed;
-    options.databaseFile = dir.filePath(QString("sandbox-%1.db").arg(++runs_));  // fresh for every test
-    server = std::make_unique<sandbox::Sandbox>(options);
-    if (!server->start()) return false;
-    QSqlDatabase db = QSqlDatabase::contains(kInspect) ? QSqlDatabase::database(kInspect, false)
-                                                       : QSqlDatabase::addDatabase("QSQLITE", kInspect);
-    db.setDatabaseName(options.databaseFile);
-    return db.open();
+    databaseFile_ = dir.filePath(QString("sandbox-%1.db").arg(++runs_));
+    return open(seed);
+  }
+  bool reopen(quint32 seed = 1) {
+    stop();
+    return open(seed);
   }
 
   void stop() {
@@ -74,6 +71,21 @@ class CollectionFixture {
     server.reset();
   }
 
+ private:
+  bool open(quint32 seed) {
+    sandbox::Options options;
+    options.apiPort = options.webPort = options.fightPort = 0;
+    options.seed = seed;
+    options.databaseFile = databaseFile_;
+    server = std::make_unique<sandbox::Sandbox>(options);
+    if (!server->start()) return false;
+    QSqlDatabase db = QSqlDatabase::contains(kInspect) ? QSqlDatabase::database(kInspect, false)
+                                                       : QSqlDatabase::addDatabase("QSQLITE", kInspect);
+    db.setDatabaseName(options.databaseFile);
+    return db.open();
+  }
+
+ public:
   Player join(const QString& identity, const QString& pseudo) {
     Player p;
     p.id = server->createAccount(identity, pseudo);
@@ -166,4 +178,5 @@ class CollectionFixture {
  private:
   static constexpr const char* kInspect = "collection-inspect";
   int runs_ = 0;
+  QString databaseFile_;
 };
