@@ -65,7 +65,9 @@ ApiReply addToDeck(ApiContext& context, const ApiRequest& call) {
     case DeckVerdict::DeckFull: return refuse(context, call.userId, Refusal::DeckFull, DeckLimits::kMaxCards);
     case DeckVerdict::TooManyCopies:
       return refuse(context, call.userId, Refusal::TooManyCopies, DeckLimits::kMaxCopies);
-    default: return refuse(context, call.userId, Refusal::LevelTooHigh, item->level - DeckLimits::kLevelsAbove);
+    case DeckVerdict::LevelTooHigh:
+      return refuse(context, call.userId, Refusal::LevelTooHigh, item->level - DeckLimits::kLevelsAbove);
+    case DeckVerdict::DeckTooSmall: break;  // only a removal can shrink the deck too far
   }
   if (!context.library.setInDeck(call.userId, card->dbid, true)) return refuse(context, call.userId, Refusal::Failed);
   return ApiReply::empty();

@@ -8,7 +8,7 @@
 #include "catalogue/Catalogue.h"
 
 #include <QRandomGenerator>
-#include <QStringList>
+#include <algorithm>
 
 namespace sandbox {
 namespace {
@@ -21,7 +21,8 @@ struct Merchant {
   int level;
 };
 
-const Merchant kMerchants[MarketSeed::kMerchants] = {
+constexpr int kMerchantCount = 6;
+const Merchant kMerchants[kMerchantCount] = {
     {"Brannoc", "Man", "Dwarf", "Neutral", 4}, {"Mirelle", "Woman", "Elf", "Good", 3},
     {"Garrick", "Man", "Human", "Evil", 4},    {"Tamsin", "Woman", "Hobbit", "Neutral", 2},
     {"Odric", "Man", "Human", "Good", 3},      {"Wenna", "Woman", "Dwarf", "Evil", 4},
@@ -46,19 +47,20 @@ bool addMerchant(int index, AccountStore& accounts, CharacterStore& characters, 
   return characters.create(c);
 }
 
+// An item's middle price by level; its offers spread around it.
+int basePrice(int level) {
+  static const int prices[] = {40, 120, 300, 750};
+  return prices[std::clamp(level, 1, 4) - 1];
+}
+
 // The k-th offer of an item costs more than the one before it: 75% to 90% of the level's base,
 // then 100% to 115%, then 125% to 140%, rounded down to 5 gold.
 int priceFor(const CatalogueItem& item, int k, QRandomGenerator& random) {
   const int percent = 75 + 25 * k + int(random.bounded(16));
-  return std::max(5, MarketSeed::basePrice(item.level) * percent / 100 / 5 * 5);
+  return std::max(5, basePrice(item.level) * percent / 100 / 5 * 5);
 }
 
 }  // namespace
-
-int MarketSeed::basePrice(int level) {
-  static const int prices[] = {40, 120, 300, 750};
-  return prices[std::clamp(level, 1, 4) - 1];
-}
 
 bool seedMarket(const QString& connection, AccountStore& accounts, CharacterStore& characters, LibraryStore& library,
                 MarketStore& market, quint32 seed) {
@@ -66,19 +68,19 @@ bool seedMarket(const QString& connection, AccountStore& accounts, CharacterStor
   QRandomGenerator random(seed ^ 0x6d61726bu);  // its own stream: players' rolls stay as they were
   Transaction seeding(connection);
   if (!seeding.active()) return false;
-  for (int i = 0; i < MarketSeed::kMerchants; ++i)
+  for (int i = 0; i < kMerchantCount; ++i)
     if (!addMerchant(i, accounts, characters, random)) return false;
   for (const CatalogueItem& item : catalogue()) {
     const int offers = 2 + int(random.bounded(2));
-    const int first = int(random.bounded(MarketSeed::kMerchants));
+    const int first = int(random.bounded(kMerchantCount));
     for (int k = 0; k < offers; ++k) {
-      const qint64 seller = merchantId((first + k) % MarketSeed::kMerchants);
+      const qint64 seller = merchantId((first + k) % kMerchantCount);
       const qint64 dbid = library.add(seller, item.id);
       if (dbid <= 0 || !market.add(dbid, seller, item.id, priceFor(item, k, random))) return false;
     }
   }
   // Merchants keep a few cards of their own besides what they sell.
-  for (int i = 0; i < MarketSeed::kMerchants; ++i)
+  for (int i = 0; i < kMerchantCount; ++i)
     for (int k = 0; k < 4; ++k)
       if (library.add(merchantId(i), catalogue()[random.bounded(int(catalogue().size()))].id) <= 0) return false;
   return seeding.commit();

@@ -11,12 +11,7 @@ class CharacterStore;
 class LibraryStore;
 class MarketStore;
 
-struct MarketSeed {
-  static constexpr int kMerchants = 6;  // user ids -1 to -6
-  static int basePrice(int level);      // the middle of an item's prices; offers spread around it
-};
-
-// Does nothing when the merchants exist already (a database file opened again).
+// Six merchants, user ids -1 to -6. Does nothing when they exist already (a database file opened again).
 bool seedMarket(const QString& connection, AccountStore& accounts, CharacterStore& characters, LibraryStore& library,
                 MarketStore& market, quint32 seed);
 
