@@ -199,7 +199,7 @@ class SandboxCollectionTest : public QObject {
     for (int item : first)
       QCOMPARE(CollectionFixture::textOf(equip(f.server->giveCard(me.id, item, true)), "ok"), "ok");
     const qint64 card = f.server->giveCard(me.id, itemId, true);
-    const QMap<QString, int> before = f.equipmentOf(me);
+    const Ledger before = f.ledger();
 
     const ApiReply r = equip(card, target);
     QCOMPARE(CollectionFixture::textOf(r, "ok"), ok);
@@ -210,8 +210,8 @@ class SandboxCollectionTest : public QObject {
       const QString slot = expected.section('=', 0, 0), item = expected.section('=', 1);
       QCOMPARE(after.contains(slot) ? QString::number(after.value(slot)) : QString(), item);
     }
-    if (ok != "ok") {
-      QCOMPARE(after, before);
+    if (ok != "ok") {  // a choice changes nothing yet
+      QCOMPARE(f.ledger(), before);
       return;
     }
     // Every card that left a slot is back in the deck list; the equipped one is not in it.
@@ -269,11 +269,11 @@ class SandboxCollectionTest : public QObject {
     if (where == "equipped")
       for (const auto& [item, id] : f.list(me, "/decks/equipment/?id=me", "equipment"))
         if (item == itemId) dbid = id;
-    const QMap<QString, int> before = f.equipmentOf(me);
+    const Ledger before = f.ledger();
     const ApiReply r = equip(dbid, target);
     QCOMPARE(CollectionFixture::errorOf(r), error);
     QVERIFY(CollectionFixture::textOf(r, "ok") != "ok");
-    QCOMPARE(f.equipmentOf(me), before);
+    QCOMPARE(f.ledger(), before);
   }
 
   void equipableListsUnequippedCardsThatHaveASlot() {

@@ -28,6 +28,7 @@ struct Ledger {
     qint64 owner = 0;
     int itemId = 0;
     bool inDeck = false;
+    QString slot;
     bool operator==(const Card&) const = default;
   };
   struct Offer {
@@ -149,8 +150,9 @@ class CollectionFixture {
     Ledger l;
     for (QSqlQuery q = inspect("SELECT userid, gold FROM characters"); q.next();)
       l.gold[q.value(0).toLongLong()] = q.value(1).toInt();
-    for (QSqlQuery q = inspect("SELECT dbid, userid, itemid, indeck FROM library"); q.next();)
-      l.cards[q.value(0).toLongLong()] = {q.value(1).toLongLong(), q.value(2).toInt(), q.value(3).toInt() != 0};
+    for (QSqlQuery q = inspect("SELECT dbid, userid, itemid, indeck, equip FROM library"); q.next();)
+      l.cards[q.value(0).toLongLong()] = {q.value(1).toLongLong(), q.value(2).toInt(), q.value(3).toInt() != 0,
+                                          q.value(4).toString()};
     for (QSqlQuery q = inspect("SELECT dbid, seller, itemid, price FROM market"); q.next();)
       l.offers[q.value(0).toLongLong()] = {q.value(1).toLongLong(), q.value(2).toInt(), q.value(3).toInt()};
     return l;
