@@ -3,6 +3,7 @@
 #include "api/ApiContext.h"
 #include "api/ApiServer.h"
 #include "api/HttpEndpoint.h"
+#include "catalogue/Catalogue.h"
 #include "db/AccountStore.h"
 #include "db/CharacterStore.h"
 #include "db/Database.h"
@@ -10,6 +11,7 @@
 #include "db/MarketStore.h"
 #include "db/MatchStore.h"
 #include "db/PlayerFactory.h"
+#include "db/SeedMarket.h"
 #include "db/WorldMapStore.h"
 #include "fight/FightService.h"
 #include "web/WebHost.h"
@@ -101,11 +103,13 @@ Sandbox::Sandbox(const Options& options, QObject* parent) : QObject(parent), d(s
   d->databaseOpen = d->database.open(&d->error) && d->worldMap.createTables() && d->matches.createTables() &&
                     d->market.createTables();
   if (!d->databaseOpen) return;
+  seedMarket(d->database.connectionName(), d->accounts, d->characters, d->library, d->market, options.seed);
   d->fight = std::make_unique<FightService>(
       d->database.connectionName(), [impl = d.get()](qint64 userId) { return impl->profile(userId); }, options.seed);
   d->context = std::make_unique<ApiContext>(
       ApiContext{d->accounts, d->characters, d->library, d->worldMap, d->matches, d->market, *d->fight, d->random});
   d->context->fightHost = options.listenAddress;
+  d->context->connection = d->database.connectionName();
   d->api = std::make_unique<ApiServer>(*d->context);
   d->web = std::make_unique<WebHost>(d->players, d->characters);
 }
@@ -206,6 +210,21 @@ void Sandbox::dropFightConnections() {
 
 void Sandbox::setTutorialDone(qint64 userId) {
   if (d->databaseOpen) d->accounts.setTuto(userId, 1);
+}
+
+qint64 Sandbox::giveCard(qint64 userId, int itemId, bool inDeck) {
+  if (!d->databaseOpen || !findItem(itemId) || !d->characters.find(userId)) return 0;
+  return d->library.add(userId, itemId, inDeck);
+}
+
+bool Sandbox::setGold(qint64 userId, int gold) { return d->databaseOpen && d->characters.setGold(userId, gold); }
+
+void Sandbox::setLanguage(qint64 userId, const QString& lang) {
+  if (d->databaseOpen) d->accounts.setLang(userId, lang);
+}
+
+void Sandbox::setGuildLordCheck(std::function<bool(qint64 userId)> isLord) {
+  if (d->context) d->context->isGuildLord = std::move(isLord);
 }
 
 }  // namespace sandbox

@@ -72,6 +72,13 @@ class Sandbox : public QObject {
   void setTutorialDone(qint64 userId);
   // Hangs up every fight connection, as a network drop would; the games go on.
   void dropFightConnections();
+  // A card copy for a player, into the library or straight into the deck, past the deck rules;
+  // the new dbid, 0 when the player or the item is unknown.
+  qint64 giveCard(qint64 userId, int itemId, bool inDeck = false);
+  bool setGold(qint64 userId, int gold);
+  void setLanguage(qint64 userId, const QString& lang);  // "en" or "fr": the language of refusals
+  // Decides who leads a guild, for the guild equipment slot (nobody by default).
+  void setGuildLordCheck(std::function<bool(qint64 userId)> isLord);
 
  private:
   struct Impl;

@@ -3,6 +3,7 @@
 // release tags the welcome call reports.
 #include <QRandomGenerator>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct ApiContext {
     int gold = 0, xp = 0;
   };
   std::optional<FixedReward> nextWinReward = std::nullopt;
+  // The database connection, for calls that change several tables in one transaction.
+  QString connection = QString();
+  // Whether a player leads a guild: the guild slot is open to lords alone.
+  std::function<bool(qint64 userId)> isGuildLord = [](qint64) { return false; };
 };
 
 }  // namespace sandbox

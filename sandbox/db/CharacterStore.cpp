@@ -75,6 +75,22 @@ bool CharacterStore::spendGold(qint64 userId, int amount) {
   return amount >= 0 && query.exec() && query.numRowsAffected() == 1;
 }
 
+bool CharacterStore::addGold(qint64 userId, int amount) {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("UPDATE characters SET gold = gold + ? WHERE userid = ?");
+  query.addBindValue(amount);
+  query.addBindValue(userId);
+  return amount >= 0 && query.exec() && query.numRowsAffected() == 1;
+}
+
+bool CharacterStore::setGold(qint64 userId, int gold) {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("UPDATE characters SET gold = ? WHERE userid = ?");
+  query.addBindValue(gold);
+  query.addBindValue(userId);
+  return gold >= 0 && query.exec() && query.numRowsAffected() == 1;
+}
+
 bool CharacterStore::pseudoTaken(const QString& pseudo) const {
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.prepare("SELECT 1 FROM characters WHERE lower(pseudo) = lower(?)");

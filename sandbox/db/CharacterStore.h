@@ -27,6 +27,8 @@ class CharacterStore {
   bool setAvatar(qint64 userId, int avatar);
   // Takes gold only when the character has that much; false otherwise.
   bool spendGold(qint64 userId, int amount);
+  bool addGold(qint64 userId, int amount);  // false when there is no such character
+  bool setGold(qint64 userId, int gold);
   bool pseudoTaken(const QString& pseudo) const;  // compared without case
   static int levelForXp(int xp) { return 1 + xp / kXpPerLevel; }
 
