@@ -103,6 +103,9 @@ Sandbox::Sandbox(const Options& options, QObject* parent) : QObject(parent), d(s
   if (!d->databaseOpen) return;
   d->fight = std::make_unique<FightService>(
       d->database.connectionName(), [impl = d.get()](qint64 userId) { return impl->profile(userId); }, options.seed);
+  // A world-map point is done once its fight is won, whether or not the reward is fetched.
+  connect(d->fight.get(), &FightService::gameWon, this,
+          [impl = d.get()](qint64 idg, qint64 userId) { impl->worldMap.recordWin(idg, userId); });
   d->context = std::make_unique<ApiContext>(
       ApiContext{d->accounts, d->characters, d->library, d->worldMap, d->matches, d->market, *d->fight, d->random});
   d->context->fightHost = options.listenAddress;

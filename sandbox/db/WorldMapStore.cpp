@@ -45,4 +45,11 @@ QSet<int> WorldMapStore::wonPoints(qint64 userId) const {
   return points;
 }
 
+int WorldMapStore::pointOf(qint64 idg) const {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("SELECT point FROM worldgames WHERE idg = ?");
+  query.addBindValue(idg);
+  return query.exec() && query.next() ? query.value(0).toInt() : 0;
+}
+
 }  // namespace sandbox

@@ -99,6 +99,14 @@ QImage portrait(int n) {
   return image;
 }
 
+QImage avatar(int n) {
+  QImage image(kAvatarSize, QImage::Format_RGB32);
+  QPainter p(&image);
+  p.scale(kAvatarSize.width() / 200.0, kAvatarSize.height() / 190.0);
+  paintPortrait(p, n);
+  return image;
+}
+
 QImage boardPortrait(int n) {
   QImage image(kBoardPortraitSize, QImage::Format_RGB32);
   QPainter p(&image);

@@ -85,7 +85,7 @@ class SandboxWebTest : public QObject {
     QTest::newRow("large card") << "/image/item/2.jpg?17" << QSize(277, 415) << QByteArray("jpeg");
     QTest::newRow("portrait") << "/image/portrait/1.jpg" << QSize(200, 190) << QByteArray("jpeg");
     QTest::newRow("board portrait") << "/image/portrait/1.jpg?17" << QSize(294, 378) << QByteArray("jpeg");
-    QTest::newRow("last avatar") << "/image/avatar/39.jpg" << QSize(200, 190) << QByteArray("jpeg");
+    QTest::newRow("last avatar") << "/image/avatar/39.jpg" << QSize(230, 230) << QByteArray("jpeg");
     QTest::newRow("small transaction") << "/image/trans/small.fire.jpg" << QSize(60, 60) << QByteArray("jpeg");
     QTest::newRow("large transaction") << "/image/trans/large.fire.jpg" << QSize(200, 200) << QByteArray("jpeg");
     QTest::newRow("transaction png") << "/image/trans/anything.png" << QSize(100, 100) << QByteArray("png");
