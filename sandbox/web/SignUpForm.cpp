@@ -69,7 +69,8 @@ std::optional<QString> SignUpForm::submit(const QByteArray& body) {
 
   static const QRegularExpression identityShape("^[A-Za-z0-9_-]{1,64}$");
   const QString identity = field("uuid");
-  if (body.size() > kMaxForm || !identityShape.match(identity).hasMatch()) return refuse(Refusal::UnknownDevice);
+  if (body.size() > kMaxForm) return refuse(Refusal::Failed);
+  if (!identityShape.match(identity).hasMatch()) return refuse(Refusal::UnknownDevice);
   if (players_.hasCharacter(identity)) return refuse(Refusal::HasCharacter);
   const CharacterChoice choices{choice(field("sex"), 2), choice(field("race"), 4), choice(field("align"), 3),
                                 french ? "fr" : "en"};
