@@ -75,8 +75,8 @@ bool CharacterStore::spendGold(qint64 userId, int amount) {
   return amount >= 0 && query.exec() && query.numRowsAffected() == 1;
 }
 
-// SQLite's lower() only knows ASCII: "ÉLISE" and "élise" are compared here, folded alike.
 bool CharacterStore::pseudoTaken(const QString& pseudo) const {
+  // SQLite's lower() only knows ASCII: "ÉLISE" and "élise" are compared here, folded alike.
   const QString wanted = pseudo.normalized(QString::NormalizationForm_C);
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.prepare("SELECT pseudo FROM characters");

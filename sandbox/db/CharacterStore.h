@@ -28,7 +28,7 @@ class CharacterStore {
   bool setAvatar(qint64 userId, int avatar);
   // Takes gold only when the character has that much; false otherwise.
   bool spendGold(qint64 userId, int amount);
-  bool pseudoTaken(const QString& pseudo) const;  // compared without case, accents kept
+  bool pseudoTaken(const QString& pseudo) const;  // compared without case
   static int levelForXp(int xp) { return 1 + xp / kXpPerLevel; }
 
  private:
