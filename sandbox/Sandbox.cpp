@@ -3,6 +3,7 @@
 #include "api/ApiContext.h"
 #include "api/ApiServer.h"
 #include "api/HttpEndpoint.h"
+#include "catalogue/WorldRoad.h"
 #include "db/AccountStore.h"
 #include "db/CharacterStore.h"
 #include "db/Database.h"
@@ -209,6 +210,11 @@ void Sandbox::dropFightConnections() {
 
 void Sandbox::setTutorialDone(qint64 userId) {
   if (d->databaseOpen) d->accounts.setTuto(userId, 1);
+}
+
+void Sandbox::setWorldMapWon(qint64 userId, int count) {
+  if (!d->databaseOpen) return;
+  for (int point = 1; point <= count && roadFight(point); ++point) d->worldMap.recordPointWon(userId, point);
 }
 
 }  // namespace sandbox

@@ -35,6 +35,14 @@ void WorldMapStore::recordWin(qint64 idg, qint64 userId) {
   query.exec();
 }
 
+void WorldMapStore::recordPointWon(qint64 userId, int point) {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("INSERT OR IGNORE INTO worldwins (userid, point) VALUES (?, ?)");
+  query.addBindValue(userId);
+  query.addBindValue(point);
+  query.exec();
+}
+
 QSet<int> WorldMapStore::wonPoints(qint64 userId) const {
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.prepare("SELECT point FROM worldwins WHERE userid = ?");

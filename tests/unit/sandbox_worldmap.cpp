@@ -117,6 +117,16 @@ class SandboxWorldMapTest : public QObject {
     QVERIFY(!game.value("host", "").empty() && !game.value("pwd", "").empty());
   }
 
+  // The test knob for the client's map journeys: the first points won without fighting.
+  void theFirstPointsCanBeMarkedWon() {
+    sandbox->server().setWorldMapWon(userId, 4);
+    QCOMPARE(doneFlags().count(true), 4);
+    QCOMPARE(doneFlags().mid(0, 5), (QList<bool>{true, true, true, true, false}));
+    QVERIFY(idgOf(askFight("5")) > 0);
+    sandbox->server().setWorldMapWon(userId, 99);
+    QVERIFY(!doneFlags().contains(false));
+  }
+
   void refusalsComeInThePlayersLanguage() {
     QVERIFY(sandbox->signUp("uuid=261223FRANCAIS01&pseudo=Gaston&sex=1&race=4&align=2&lang=fr")["errors"].is_null());
     token = sandbox->token("261223FRANCAIS01");
