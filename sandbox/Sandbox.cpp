@@ -4,6 +4,7 @@
 #include "api/ApiServer.h"
 #include "api/HttpEndpoint.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/WorldRoad.h"
 #include "db/AccountStore.h"
 #include "db/CharacterStore.h"
 #include "db/Database.h"
@@ -106,6 +107,9 @@ Sandbox::Sandbox(const Options& options, QObject* parent) : QObject(parent), d(s
   seedMarket(d->database.connectionName(), d->accounts, d->characters, d->library, d->market, options.seed);
   d->fight = std::make_unique<FightService>(
       d->database.connectionName(), [impl = d.get()](qint64 userId) { return impl->profile(userId); }, options.seed);
+  // A world-map point is done once its fight is won, whether or not the reward is fetched.
+  connect(d->fight.get(), &FightService::gameWon, this,
+          [impl = d.get()](qint64 idg, qint64 userId) { impl->worldMap.recordWin(idg, userId); });
   d->context = std::make_unique<ApiContext>(
       ApiContext{d->accounts, d->characters, d->library, d->worldMap, d->matches, d->market, *d->fight, d->random});
   d->context->fightHost = options.listenAddress;
@@ -225,6 +229,11 @@ void Sandbox::setLanguage(qint64 userId, const QString& lang) {
 
 void Sandbox::setGuildLordCheck(std::function<bool(qint64 userId)> isLord) {
   if (d->context) d->context->isGuildLord = std::move(isLord);
+}
+
+void Sandbox::setWorldMapWon(qint64 userId, int count) {
+  if (!d->databaseOpen) return;
+  for (int point = 1; point <= count && roadFight(point); ++point) d->worldMap.recordPointWon(userId, point);
 }
 
 }  // namespace sandbox

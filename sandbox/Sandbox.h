@@ -70,6 +70,8 @@ class Sandbox : public QObject {
   // The next win pays exactly these cards, gold and experience.
   void setNextWinReward(const QList<int>& itemIds, int gold, int xp);
   void setTutorialDone(qint64 userId);
+  // Marks the first count points of the world map's road won, as if their fights had been.
+  void setWorldMapWon(qint64 userId, int count);
   // Hangs up every fight connection, as a network drop would; the games go on.
   void dropFightConnections();
   // A card copy for a player, into the library or straight into the deck, past the deck rules;

@@ -30,6 +30,7 @@ class AccountStore {
   bool setTuto(qint64 userId, int tuto);
   bool setPushId(qint64 userId, const QString& pushId);
   bool setLang(qint64 userId, const QString& lang);
+  QString connectionName() const { return connection_; }
 
  private:
   QString connection_;

@@ -92,10 +92,15 @@ bool CharacterStore::setGold(qint64 userId, int gold) {
 }
 
 bool CharacterStore::pseudoTaken(const QString& pseudo) const {
+  // SQLite's lower() only knows ASCII: "ÉLISE" and "élise" are compared here, folded alike.
+  const QString wanted = pseudo.normalized(QString::NormalizationForm_C);
   QSqlQuery query(QSqlDatabase::database(connection_, false));
-  query.prepare("SELECT 1 FROM characters WHERE lower(pseudo) = lower(?)");
-  query.addBindValue(pseudo);
-  return query.exec() && query.next();
+  query.prepare("SELECT pseudo FROM characters");
+  if (!query.exec()) return true;  // unknown is not free
+  while (query.next())
+    if (query.value(0).toString().normalized(QString::NormalizationForm_C).compare(wanted, Qt::CaseInsensitive) == 0)
+      return true;
+  return false;
 }
 
 }  // namespace sandbox

@@ -11,7 +11,8 @@ struct Character {
   QString pseudo, sex, race, align;  // display texts
   int level = 1, xp = 0, gold = 0, avatar = 1;
   int str = 10, intel = 10, dex = 10, wis = 10, action = 3, con = 10;
-  QString pimg() const { return QString("/image/portrait/%1.jpg").arg(avatar); }
+  QString pimg() const { return pimgOf(avatar); }
+  static QString pimgOf(int avatar) { return QString("/image/portrait/%1.jpg").arg(avatar); }
 };
 
 class CharacterStore {

@@ -17,17 +17,18 @@ struct CharacterChoice {
 class PlayerFactory {
  public:
   static constexpr int kStartingGold = 300;
-  static constexpr int kAvatarCount = 39;
 
   PlayerFactory(AccountStore& accounts, CharacterStore& characters, LibraryStore& library, QRandomGenerator& random)
       : accounts_(accounts), characters_(characters), library_(library), random_(random) {}
 
-  // The user id; an identity that already has an account keeps it unchanged. 0 on failure.
+  // The user id; an identity that already has a character keeps it unchanged. 0 on failure,
+  // which leaves nothing behind.
   qint64 create(const QString& identity, const QString& pseudo, CharacterChoice choice = {});
+  bool hasCharacter(const QString& identity) const;
 
  private:
   Character roll(qint64 userId, const QString& pseudo, CharacterChoice choice);
-  void giveStarterCards(qint64 userId);
+  bool giveStarterCards(qint64 userId);
 
   AccountStore& accounts_;
   CharacterStore& characters_;
