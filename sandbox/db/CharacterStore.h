@@ -28,6 +28,8 @@ class CharacterStore {
   // Takes gold only when the character has that much; false otherwise.
   bool spendGold(qint64 userId, int amount);
   bool pseudoTaken(const QString& pseudo) const;  // compared without case
+  // The player of that pseudonym, compared without case (the oldest of namesakes); 0: nobody.
+  qint64 userIdForPseudo(const QString& pseudo) const;
   static int levelForXp(int xp) { return 1 + xp / kXpPerLevel; }
 
  private:

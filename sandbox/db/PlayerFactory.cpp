@@ -38,6 +38,7 @@ qint64 PlayerFactory::create(const QString& identity, const QString& pseudo, Cha
   if (!characters_.create(roll(userId, pseudo, choice))) return 0;
   if (!choice.lang.isEmpty()) accounts_.setLang(userId, choice.lang);
   giveStarterCards(userId);
+  if (onCreated_) onCreated_(userId);
   return userId;
 }
 

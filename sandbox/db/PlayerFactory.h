@@ -6,6 +6,7 @@
 #include "LibraryStore.h"
 
 #include <QRandomGenerator>
+#include <functional>
 
 namespace sandbox {
 
@@ -24,6 +25,8 @@ class PlayerFactory {
 
   // The user id; an identity that already has an account keeps it unchanged. 0 on failure.
   qint64 create(const QString& identity, const QString& pseudo, CharacterChoice choice = {});
+  // Told of every character made from now on, once it has its cards.
+  void setOnCreated(std::function<void(qint64 userId)> onCreated) { onCreated_ = std::move(onCreated); }
 
  private:
   Character roll(qint64 userId, const QString& pseudo, CharacterChoice choice);
@@ -33,6 +36,7 @@ class PlayerFactory {
   CharacterStore& characters_;
   LibraryStore& library_;
   QRandomGenerator& random_;
+  std::function<void(qint64)> onCreated_;
 };
 
 }  // namespace sandbox

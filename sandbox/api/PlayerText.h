@@ -1,0 +1,24 @@
+#pragma once
+// Texts the sandbox sends for players to read, in the language of their account.
+#include "ApiTypes.h"
+
+#include <QStringList>
+
+namespace sandbox {
+
+struct ApiContext;
+
+struct Phrase {
+  const char* en;
+  const char* fr;  // UTF-8
+};
+
+// Refusals several calls share.
+inline constexpr Phrase kNoSuchPlayer{"No player goes by that name.", "Aucun joueur ne porte ce nom."};
+
+// The phrase in the player's language, %1 and %2 replaced by the first two args.
+std::string say(const ApiContext& context, qint64 userId, const Phrase& phrase, const QStringList& args = {});
+// A refusal that the client shows as it comes: the text under both `msg` and `error`.
+ApiReply refuse(const ApiContext& context, qint64 userId, const Phrase& phrase, const QStringList& args = {});
+
+}  // namespace sandbox
