@@ -22,8 +22,9 @@ struct Player {
 
 class SocialSandbox {
  public:
-  explicit SocialSandbox(bool socialSeed = false, bool welcome = false) {
+  explicit SocialSandbox(bool socialSeed = false, bool welcome = false, const QString& databaseFile = {}) {
     sandbox::Options options;
+    options.databaseFile = databaseFile;
     options.apiPort = options.webPort = options.fightPort = 0;
     options.socialSeed = socialSeed;
     options.welcomeNewPlayers = welcome;
