@@ -47,9 +47,7 @@ class SandboxFriendsTest : public QObject {
     QCOMPARE(friendsOf(alice), QList<qint64>{bob.id});
     const Json listed = s->get(bob, "/friends/?id=me");
     QCOMPARE(listed.value("requests", -1), 0);
-    QStringList keys;
-    for (const auto& [key, value] : listed["friends"][0].items()) keys << QString::fromStdString(key);
-    QCOMPARE(keys, QStringList({"userid", "pseudo", "pimg", "level", "tt"}));
+    QCOMPARE(SocialSandbox::keys(listed["friends"][0]), QStringList({"userid", "pseudo", "pimg", "level", "tt"}));
     QCOMPARE(s->summary(bob).value("frreq", -1), 0);
     QVERIFY(requestsTo(bob).isEmpty());
   }

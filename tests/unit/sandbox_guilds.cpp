@@ -60,9 +60,7 @@ class SandboxGuildsTest : public QObject {
     QCOMPARE(summary.value("glartid", -1), 0);
     QCOMPARE(tree(alice, QString::number(gid)), QList<QStringList>{{entry(alice, 1)}});
     const Json lord = s->get(alice, "/guilds/?id=me")["guilds"][0][0];
-    QStringList keys;
-    for (const auto& [key, value] : lord.items()) keys << QString::fromStdString(key);
-    QCOMPARE(keys, QStringList({"userid", "pseudo", "pimg", "level", "lvl", "master", "gl"}));
+    QCOMPARE(SocialSandbox::keys(lord), QStringList({"userid", "pseudo", "pimg", "level", "lvl", "master", "gl"}));
     QCOMPARE(lord.value("gl", ""), std::string("The Lions"));
   }
 

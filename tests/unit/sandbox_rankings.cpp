@@ -13,11 +13,6 @@ class SandboxRankingsTest : public QObject {
     for (const Json& row : rows) result << row.value("st", 0);
     return result;
   }
-  static QStringList keys(const Json& object) {
-    QStringList result;
-    for (const auto& [key, value] : object.items()) result << QString::fromStdString(key);
-    return result;
-  }
   static QList<int> range(int first, int last) {
     QList<int> result;
     for (int i = first; i <= last; ++i) result << i;
@@ -63,7 +58,7 @@ class SandboxRankingsTest : public QObject {
     s->call(bob, "POST", "/guilds/", "name=Lions");
     const Json rows = s->get(alice, "/friends/rank/?start=-2")["friends"];
     QCOMPARE(SocialSandbox::ids(rows), (QList<qint64>{bob.id, alice.id, carol.id}));
-    QCOMPARE(keys(rows[0]), QStringList({"userid", "pseudo", "pimg", "xp", "st", "stm", "gid"}));
+    QCOMPARE(SocialSandbox::keys(rows[0]), QStringList({"userid", "pseudo", "pimg", "xp", "st", "stm", "gid"}));
     QCOMPARE(rows[0].value("xp", 0), 500);
     QCOMPARE(rows[0].value("gid", 0LL), s->summary(bob).value("gl", -1LL));
     QCOMPARE(rows[1].value("gid", -1LL), 0);
@@ -84,7 +79,7 @@ class SandboxRankingsTest : public QObject {
     QCOMPARE(ranks(own), range(7, 8));
     QCOMPARE(own[1].value("gid", 0LL), last);
     QCOMPARE(own[1].value("userid", 0LL), lords.last().id);
-    QCOMPARE(keys(own[1]), QStringList({"gid", "gname", "userid", "pseudo", "pimg", "st", "stm"}));
+    QCOMPARE(SocialSandbox::keys(own[1]), QStringList({"gid", "gname", "userid", "pseudo", "pimg", "st", "stm"}));
     QCOMPARE(own[1].value("gname", ""), std::string("Guild 7"));
     QCOMPARE(own[1].value("stm", 0), 8);
     const Json first = s->get(alice, "/guilds/rank/?id=0&start=-2")["guilds"];

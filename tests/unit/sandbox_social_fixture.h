@@ -68,6 +68,13 @@ class SocialSandbox {
     return result;
   }
 
+  static QStringList keys(const Json& object) {
+    QStringList result;
+    if (object.is_object())
+      for (const auto& [key, value] : object.items()) result << QString::fromStdString(key);
+    return result;
+  }
+
   void befriend(const Player& a, const Player& b) {
     call(a, "POST", "/friends/requests/", "pseudo=" + b.pseudo);
     call(b, "POST", "/friends/", QString("id=%1").arg(a.id));
