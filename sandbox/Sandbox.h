@@ -21,6 +21,8 @@ struct Options {
   QString databaseFile;  // empty: an in-memory database
   quint32 seed = 1;
   QString listenAddress = "127.0.0.1";
+  bool socialSeed = true;          // computer-played players, their friendships and guilds
+  bool welcomeNewPlayers = false;  // each new character gets a friend, a friend request and a guild invitation
 };
 
 // One request as the sandbox received it.
@@ -64,7 +66,13 @@ class Sandbox : public QObject {
   // Test knobs.
   void setCatalogueRelease(const QString& releasedb);  // the welcome reply's releasedb
   void setServerRelease(const QString& release);       // the welcome reply's release
-  void setVersusComputerDelay(int seconds);            // alone in the versus queue this long: a computer
+  void setVersusComputerDelay(int seconds);            // alone in the versus queue this long: a computer; <0: never
+  void setComputerAnswerDelay(int seconds);            // a computer-played account answers a fight proposal then
+  // Moves the game API's clock on: versus registrations, who is online, the age of proposals.
+  void advanceClock(int seconds);
+  void giveExperience(qint64 userId, int xp);  // the level follows
+  // A computer-played account (awake: online, answers friends, fights and guild invitations); its user id.
+  qint64 createComputerPlayer(const QString& pseudo, int xp = 0, bool awake = true);
   // Changes a running game by hand, or moves for a seat nobody plays; false when idg is not running.
   bool arrangeFight(qint64 idg, const std::function<void(FightRules&)>& change);
   // The next win pays exactly these cards, gold and experience.

@@ -65,6 +65,9 @@ int main(int argc, char* argv[]) {
       {"seed", "Seed for every random choice.", "N", "1"},
       {"create-account", "Create an account with a character (repeatable).", "IDENTITY[:PSEUDO]"},
       {"computer-game", "Start a game against the computer for this account.", "IDENTITY"},
+      {"no-welcome", "New characters start without the computer players' friend, friend request and guild invitation."},
+      {"versus-computer-after", "Seconds alone in the versus queue before a computer steps in (negative: never).", "N",
+       "60"},
   });
   parser.process(app);
 
@@ -84,7 +87,16 @@ int main(int argc, char* argv[]) {
     return 2;
   }
 
+  bool delayOk = true;
+  const int versusComputerAfter = parser.value("versus-computer-after").toInt(&delayOk);
+  if (!delayOk) {
+    err << "cardsandbox: --versus-computer-after needs a number of seconds\n";
+    return 2;
+  }
+  options.welcomeNewPlayers = !parser.isSet("no-welcome");
+
   sandbox::Sandbox sandbox(options);
+  sandbox.setVersusComputerDelay(versusComputerAfter);
   if (!sandbox.start()) {
     err << "cardsandbox: " << sandbox.errorText() << "\n";
     return 1;

@@ -47,19 +47,10 @@ void addPersoRoutes(ApiRouter& router, ApiContext& context) {
   router.add("GET", "/persos", [&context](const ApiRequest& call) {
     const auto c = context.characters.find(call.ownId());
     if (!c) return ApiReply::error("unknown character");
-    // Guilds and friends are not kept yet: no guild, no request waiting.
-    return ApiReply::ok({{"name", text(c->pseudo)},
-                         {"xp", c->xp},
-                         {"level", c->level},
-                         {"balance", c->gold},
-                         {"pimg", text(c->pimg())},
-                         {"gl", 0},
-                         {"gllord", 0},
-                         {"glartefact", 0},
-                         {"glartid", 0},
-                         {"glreqid", 0},
-                         {"glreq", 0},
-                         {"frreq", 0}});
+    Json summary{
+        {"name", text(c->pseudo)}, {"xp", c->xp}, {"level", c->level}, {"balance", c->gold}, {"pimg", text(c->pimg())}};
+    summary.update(socialSummary(context, c->userId));
+    return ApiReply::ok(std::move(summary));
   });
 
   // The avatar gallery's choice becomes the character's picture.

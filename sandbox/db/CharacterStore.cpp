@@ -103,4 +103,11 @@ bool CharacterStore::pseudoTaken(const QString& pseudo) const {
   return false;
 }
 
+qint64 CharacterStore::userIdForPseudo(const QString& pseudo) const {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("SELECT userid FROM characters WHERE lower(pseudo) = lower(?) ORDER BY userid LIMIT 1");
+  query.addBindValue(pseudo);
+  return query.exec() && query.next() ? query.value(0).toLongLong() : 0;
+}
+
 }  // namespace sandbox

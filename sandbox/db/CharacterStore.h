@@ -31,6 +31,8 @@ class CharacterStore {
   bool addGold(qint64 userId, int amount);  // false when there is no such character
   bool setGold(qint64 userId, int gold);
   bool pseudoTaken(const QString& pseudo) const;  // compared without case
+  // The player of that pseudonym, compared without case (the oldest of namesakes); 0: nobody.
+  qint64 userIdForPseudo(const QString& pseudo) const;
   static int levelForXp(int xp) { return 1 + xp / kXpPerLevel; }
 
  private:

@@ -1,5 +1,7 @@
 #include "PlayerFactory.h"
 
+#include "Transaction.h"
+
 #include "catalogue/Avatars.h"
 
 #include <QSqlDatabase>
@@ -38,19 +40,15 @@ qint64 PlayerFactory::create(const QString& identity, const QString& pseudo, Cha
   if (identity.isEmpty()) return 0;
   const qint64 existing = accounts_.userIdForIdentity(identity);
   if (existing && characters_.find(existing)) return existing;
-  // The account, the character and its cards come together or not at all. A savepoint
-  // also nests inside a caller's transaction.
-  QSqlQuery step(QSqlDatabase::database(accounts_.connectionName(), false));
-  if (!step.exec("SAVEPOINT new_player")) return 0;
+  // The account, the character and its cards come together or not at all.
+  Transaction making(accounts_.connectionName());
+  if (!making.active()) return 0;
   const qint64 userId = existing ? existing : accounts_.create(identity);
   const bool made = userId > 0 && characters_.create(roll(userId, pseudo, choice)) &&
                     (choice.lang.isEmpty() || accounts_.setLang(userId, choice.lang)) && giveStarterCards(userId);
-  if (!made) {
-    step.exec("ROLLBACK TO new_player");
-    step.exec("RELEASE new_player");
-    return 0;
-  }
-  return step.exec("RELEASE new_player") ? userId : 0;
+  if (!made || !making.commit()) return 0;
+  if (onCreated_) onCreated_(userId);
+  return userId;
 }
 
 bool PlayerFactory::hasCharacter(const QString& identity) const {

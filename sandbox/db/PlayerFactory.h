@@ -6,6 +6,7 @@
 #include "LibraryStore.h"
 
 #include <QRandomGenerator>
+#include <functional>
 
 namespace sandbox {
 
@@ -25,6 +26,8 @@ class PlayerFactory {
   // which leaves nothing behind.
   qint64 create(const QString& identity, const QString& pseudo, CharacterChoice choice = {});
   bool hasCharacter(const QString& identity) const;
+  // Told of every character made from now on, once it has its cards.
+  void setOnCreated(std::function<void(qint64 userId)> onCreated) { onCreated_ = std::move(onCreated); }
 
  private:
   Character roll(qint64 userId, const QString& pseudo, CharacterChoice choice);
@@ -34,6 +37,7 @@ class PlayerFactory {
   CharacterStore& characters_;
   LibraryStore& library_;
   QRandomGenerator& random_;
+  std::function<void(qint64)> onCreated_;
 };
 
 }  // namespace sandbox

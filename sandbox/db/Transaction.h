@@ -1,6 +1,9 @@
 #pragma once
-// One SQLite transaction on the sandbox's connection: every change made while
-// it is open lands together at commit(), or none does.
+// Changes made on the sandbox's connection between construction and commit()
+// land together, or none does. Built on savepoints, so a transaction opened
+// inside another one nests: its changes join the outer one at commit(), and
+// the outer owner still decides.
+#include <QSqlDatabase>
 #include <QString>
 
 namespace sandbox {
@@ -16,7 +19,10 @@ class Transaction {
   bool commit();
 
  private:
-  QString connection_;
+  bool run(const QString& statement);
+
+  QSqlDatabase db_;
+  QString name_;
   bool active_ = false;
 };
 

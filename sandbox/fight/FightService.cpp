@@ -77,7 +77,7 @@ bool FightService::listen(const QHostAddress& address, quint16 port) { return d-
 quint16 FightService::port() const { return d->server.serverPort(); }
 void FightService::close() { d->server.close(); }
 
-qint64 FightService::createGame(qint64 user1, qint64 user2, const ComputerSide& computer) {
+qint64 FightService::createGame(qint64 user1, qint64 user2, const ComputerSide& computer, Seat2 seat2) {
   // A player sits in one running game at a time: a new game ends the older ones. Against
   // another player the leaver gives up, so that player's next refresh ends the fight with a
   // result; a game against the computer is just dropped.
@@ -112,7 +112,7 @@ qint64 FightService::createGame(qint64 user1, qint64 user2, const ComputerSide& 
   }
   FightRules::Setup setup;
   setup.tutorial = tutorial;
-  setup.computer2 = user2 == 0;
+  setup.computer2 = user2 == 0 || seat2 == Seat2::Computer;
   auto game = std::make_unique<FightGame>(idg, std::make_unique<FightRules>(p1, p2, gameSeed, setup));
   connect(game.get(), &FightGame::finished, this, [this, idg](int winner) { finish(idg, winner); });
   d->games[idg] = std::move(game);
@@ -131,6 +131,8 @@ std::optional<FightService::Running> FightService::runningFor(qint64 userId) con
   if (!game) return std::nullopt;
   return Running{game->idg, game->user1 == userId ? game->user2 : game->user1};
 }
+
+bool FightService::isPlaying(qint64 userId) const { return d->store.runningGameOf(userId).has_value(); }
 
 std::optional<FightService::Pending> FightService::pendingFor(qint64 userId) {
   auto game = d->store.runningGameOf(userId);

@@ -34,8 +34,11 @@ class FightService : public QObject {
   quint16 port() const;
   void close();
 
-  // Starts a game with user1 in seat 1; user2 0 means the computer. Returns the game id.
-  qint64 createGame(qint64 user1, qint64 user2, const ComputerSide& computer = {});
+  // Who moves for seat 2: its player over a connection, or the computer. User 0 is always the computer.
+  enum class Seat2 { Player, Computer };
+  // Starts a game with user1 in seat 1; user2 0 means the computer with a deck of its own. Returns the game id.
+  qint64 createGame(qint64 user1, qint64 user2, const ComputerSide& computer = {}, Seat2 seat2 = Seat2::Player);
+  bool isPlaying(qint64 userId) const;  // holds a seat in a running game
 
   struct Pending {
     qint64 idg = 0;

@@ -53,7 +53,7 @@ class SandboxAvatarsTest : public QObject {
   void initTestCase() {
     sandbox = std::make_unique<SandboxHarness>();
     QVERIFY(sandbox->started());
-    QCOMPARE(sandbox->server().createAccount("261223SOMEONE001", "Someone"), 1);  // the other player of id=1
+    QVERIFY(sandbox->server().createAccount("261223SOMEONE001", "Someone") > 0);  // a player before this one
     QVERIFY(sandbox->signUp("uuid=261223GALLERY001&pseudo=Chooser&sex=1&race=2&align=1&lang=en")["errors"].is_null());
     token = sandbox->token("261223GALLERY001");
     QVERIFY(!token.isEmpty());

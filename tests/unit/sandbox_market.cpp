@@ -132,8 +132,8 @@ class SandboxMarketTest : public QObject {
     QCOMPARE(kinds.size(), kTypes.size());
     QCOMPARE(int(f.call(buyer, "GET", "/markets/?id=all&level=0&type=").json["sales"].size()), items);
 
-    // The merchants play themselves: their tokens sign nobody in, and players' ids start at 1.
-    QCOMPARE(seller.id, qint64(1));
+    // The merchants play themselves: their tokens sign nobody in, and they take no player's id.
+    QVERIFY(seller.id > 0);
     const ApiReply token = f.call({}, "GET", "/gettoken/computer-merchant-1");
     Player merchant{-1, QString::fromStdString(token.json.value("bearer", ""))};
     QCOMPARE(f.call(merchant, "GET", "/users/?id=me").status, 401);
