@@ -193,12 +193,21 @@ void banner(QPainter& p, const QColor& c) {
 }  // namespace
 
 QColor typeColour(const QString& type) {
-  static const QHash<QString, QColor> colours = {
-      {"spell", QColor(214, 84, 40)},     {"arm", QColor(120, 130, 150)},   {"shield", QColor(40, 90, 160)},
-      {"head", QColor(140, 150, 165)},    {"neck", QColor(60, 160, 120)},   {"body", QColor(130, 90, 60)},
-      {"gauntlet", QColor(150, 120, 90)}, {"finger", QColor(170, 60, 150)}, {"feet", QColor(110, 75, 45)},
-      {"artefact", QColor(80, 70, 190)},  {"guild", QColor(170, 30, 40)}};
+  static const QColor spell(0x8a, 0x52, 0xd0), weapon(0xc0, 0x3a, 0x30), armour(0x5a, 0x82, 0xb0),
+      jewel(0x2e, 0xa0, 0x6c), artefact(0xd8, 0x8c, 0x24), guild(0xc0, 0x3c, 0x84);
+  static const QHash<QString, QColor> colours = {{"spell", spell},       {"arm", weapon},  {"shield", armour},
+                                                 {"head", armour},       {"body", armour}, {"gauntlet", armour},
+                                                 {"feet", armour},       {"neck", jewel},  {"finger", jewel},
+                                                 {"artefact", artefact}, {"guild", guild}};
   return colours.value(type, QColor(120, 120, 120));
+}
+
+QString kindName(const QString& type) {
+  static const QHash<QString, QString> names = {{"spell", "SPELL"},       {"arm", "WEAPON"},  {"shield", "SHIELD"},
+                                                {"head", "HELM"},         {"body", "ARMOUR"}, {"gauntlet", "GLOVES"},
+                                                {"feet", "BOOTS"},        {"neck", "AMULET"}, {"finger", "RING"},
+                                                {"artefact", "ARTEFACT"}, {"guild", "GUILD"}};
+  return names.value(type, type.toUpper());
 }
 
 void drawEmblem(QPainter& p, const QString& type, const QRectF& box, const QColor& accent) {

@@ -2,6 +2,7 @@
 
 #include "CardArt.h"
 #include "PortraitArt.h"
+#include "TransactionArt.h"
 #include "db/CharacterStore.h"
 #include "db/PlayerFactory.h"
 
