@@ -122,9 +122,9 @@ void eyeButton(QPainter& p, const QRectF& button) {
   const QPointF c = button.center();
   const qreal r = button.width() / 2;
   QRadialGradient face(c - QPointF(r * 0.3, r * 0.3), r * 1.3);
-  face.setColorAt(0, QColor(0xfb, 0xf4, 0xdc));
-  face.setColorAt(1, kParchmentDark);
-  p.setPen(QPen(kGold, 2.2));
+  face.setColorAt(0, QColor(0xff, 0xfd, 0xf4));
+  face.setColorAt(1, kParchment);
+  p.setPen(QPen(QColor(0xe0, 0xb4, 0x3a), 2));
   p.setBrush(face);
   p.drawEllipse(c, r - 1.1, r - 1.1);
   p.restore();
@@ -169,7 +169,7 @@ QImage smallCard(const CatalogueItem& item) {
   levelPips(p, QPointF(74, 54), item.level, 5, 12);
 
   inkPlate(p, kEyeTab, 5, 1);
-  actionGem(p, QPointF(237, 50), 10, item.action);
+  actionGem(p, kActionGemCentre, 10, item.action);
   p.setPen(kGold);
   p.setFont(serif(10, true));
   p.drawText(QRectF(222, 27, 30, 12), Qt::AlignCenter, "AP");

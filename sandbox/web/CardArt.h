@@ -16,6 +16,7 @@ inline constexpr QSizeF kLargeCardDesign{480, 560};
 // price label (from picture x 222, y 7 to 30).
 inline constexpr QRectF kEyeTab{220, 3, 77, 61};
 inline constexpr QRectF kEyeButton{260, 19, 34, 34};
+inline constexpr QPointF kActionGemCentre{237, 50};
 
 QImage smallCard(const CatalogueItem& item);
 QImage largeCard(const CatalogueItem& item);

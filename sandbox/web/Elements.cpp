@@ -195,7 +195,7 @@ QColor elementColour(Element e) {
 void elementGround(QPainter& p, const QRectF& rect, Element element, quint32 grain) {
   const Ground g = groundOf(element);
   p.save();
-  p.setClipRect(rect);
+  p.setClipRect(rect, Qt::IntersectClip);
   QRadialGradient light(rect.center() - QPointF(0, rect.height() * 0.1), std::max(rect.width(), rect.height()) * 0.72);
   light.setColorAt(0, g.lit);
   light.setColorAt(1, g.deep);

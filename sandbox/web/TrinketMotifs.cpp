@@ -108,7 +108,7 @@ void torcOfKings(QPainter& p) {
   shadow(p, torc);
   metal(p, torc, kGoldMetal);
   p.save();
-  p.setClipPath(torc);
+  p.setClipPath(torc, Qt::IntersectClip);
   p.setPen(QPen(QColor(120, 80, 16, 170), 1.6));
   for (int i = 0; i < 40; ++i) {
     const qreal a = qDegreesToRadians(112.0 + i * 8);
@@ -205,7 +205,7 @@ void hourglassOfAges(QPainter& p) {
   p.drawPath(glass);
   const QColor sand(236, 196, 112);
   p.save();
-  p.setClipPath(glass);
+  p.setClipPath(glass, Qt::IntersectClip);
   fill(p, polygon({{30, 34}, {70, 34}, {50, 50}}), sand.lighter(110), sand.darker(130), 0);
   fill(p, polygon({{28, 86}, {50, 68}, {72, 86}}), sand.lighter(110), sand.darker(130), 0);
   p.restore();
@@ -235,7 +235,7 @@ void hornOfDoom(QPainter& p) {
   shadow(p, horn);
   fill(p, horn, QColor(236, 222, 188), QColor(120, 98, 66));
   p.save();
-  p.setClipPath(horn);
+  p.setClipPath(horn, Qt::IntersectClip);
   p.setPen(QPen(QColor(60, 50, 56), 4));
   for (const QLineF& bandLine :
        {QLineF(14, 44, 36, 36), QLineF(24, 70, 44, 56), QLineF(50, 84, 60, 64), QLineF(76, 72, 78, 54)})

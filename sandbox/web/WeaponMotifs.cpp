@@ -151,7 +151,7 @@ void woodenShield(QPainter& p) {
   const QPointF c(50, 50);
   shadow(p, ellipse(c, 44, 44));
   p.save();
-  p.setClipPath(ellipse(c, 42, 42));
+  p.setClipPath(ellipse(c, 42, 42), Qt::IntersectClip);
   const QColor planks[] = {QColor(170, 116, 64), QColor(150, 98, 52), QColor(176, 124, 70), QColor(140, 90, 48),
                            QColor(164, 110, 60)};
   for (int i = 0; i < 5; ++i)
@@ -203,7 +203,7 @@ void towerShield(QPainter& p) {
   shadow(p, tower);
   fill(p, tower, QColor(70, 110, 180), QColor(18, 36, 84));
   p.save();
-  p.setClipPath(tower);
+  p.setClipPath(tower, Qt::IntersectClip);
   for (const qreal y : {28.0, 62.0}) metal(p, roundRect(QRectF(10, y, 80, 8), 1), kIron, 1.6);
   p.restore();
   metal(p, roundRect(QRectF(46, 2, 8, 94), 3), kSteel, 1.6);

@@ -139,7 +139,7 @@ void paddedJerkin(QPainter& p) {
   const QColor cloth(168, 146, 100);
   fill(p, vest, cloth.lighter(115), cloth.darker(170));
   p.save();
-  p.setClipPath(vest);
+  p.setClipPath(vest, Qt::IntersectClip);
   p.setPen(QPen(QColor(70, 54, 30, 150), 1.4));
   for (int i = -8; i < 12; ++i) {
     p.drawLine(QPointF(i * 11, 0), QPointF(i * 11 + 100, 100));
@@ -173,7 +173,7 @@ void chainmail(QPainter& p) {
   shadow(p, shirt);
   fill(p, shirt, QColor(120, 128, 140), QColor(40, 44, 52));
   p.save();
-  p.setClipPath(shirt);
+  p.setClipPath(shirt, Qt::IntersectClip);
   p.setBrush(Qt::NoBrush);
   for (int row = 0; row < 20; ++row)
     for (int col = 0; col < 18; ++col) {
@@ -235,7 +235,7 @@ void dragonScaleArmour(QPainter& p) {
   shadow(p, plate);
   fill(p, plate, QColor(150, 30, 20), QColor(60, 8, 6));
   p.save();
-  p.setClipPath(plate);
+  p.setClipPath(plate, Qt::IntersectClip);
   for (int row = 0; row < 11; ++row)
     for (int col = 0; col < 9; ++col) {
       const QPointF at(12 + col * 10 + (row % 2) * 5, 16 + row * 7.5);
