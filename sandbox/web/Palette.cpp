@@ -11,6 +11,9 @@ QFont serif(int pixelSize, bool bold) {
   font.setFamilies({"EB Garamond", "DejaVu Serif", "serif"});
   font.setPixelSize(pixelSize);
   font.setBold(bold);
+  // Hinting squeezes small capitals to odd heights ("S" as tall as "t"), and every picture
+  // is scaled by the client anyway.
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 
@@ -19,6 +22,7 @@ QFont figures(int pixelSize) {
   font.setFamilies({"DejaVu Serif", "serif"});
   font.setPixelSize(pixelSize);
   font.setBold(true);
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 

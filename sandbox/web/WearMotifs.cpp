@@ -278,22 +278,29 @@ void leatherGloves(QPainter& p) {
 }
 
 void ironGauntlets(QPainter& p) {
-  const qreal tops[] = {16, 10, 12, 20};
-  const QPainterPath gauntlet = hand(tops);
-  shadow(p, gauntlet);
-  metal(p, gauntlet, kSteel);
-  // Plates across every finger, and a cuff that flares.
-  p.setPen(QPen(QColor(50, 54, 64), 1.6));
-  for (int i = 0; i < 4; ++i)
-    for (int k = 1; k < 3; ++k) {
-      const qreal y = tops[i] + k * (46 - tops[i]) / 3;
-      p.drawLine(QPointF(29.5 + i * 11, y), QPointF(38.5 + i * 11, y));
-    }
-  p.drawLine(QPointF(28, 48), QPointF(72, 48));
-  const QPainterPath cuff = polygon({{26, 74}, {74, 74}, {84, 96}, {16, 96}});
-  metal(p, cuff, kSteel.darker(115));
-  for (const qreal x : {26.0, 42.0, 58.0, 74.0}) rivet(p, {x, 88});
-  glint(p, {34, 54}, {34, 70}, 2, 170);
+  p.save();
+  p.translate(50, 54);
+  p.rotate(16);
+  p.translate(-50, -54);
+  // Plate armour: the fingers closed in one jointed shell, the thumb apart, a flared cuff.
+  const QPainterPath thumb = turned(roundRect(QRectF(8, 44, 28, 12), 6), {32, 50}, -35);
+  const QPainterPath fingers = roundRect(QRectF(30, 6, 40, 46), 13);
+  const QPainterPath back = roundRect(QRectF(27, 38, 46, 36), 8);
+  shadow(p, fingers.united(back).united(thumb));
+  metal(p, thumb, kSteel);
+  metal(p, fingers, kSteel);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(50, 54, 64), 1.8));
+  for (const qreal y : {18.0, 29.0, 40.0}) p.drawLine(QPointF(31, y), QPointF(69, y));
+  p.setPen(QPen(QColor(255, 255, 255, 120), 1.2));
+  for (const qreal x : {40.0, 50.0, 60.0}) p.drawLine(QPointF(x, 10), QPointF(x, 40));
+  metal(p, back, kSteel.darker(110));
+  metal(p, roundRect(QRectF(26, 44, 48, 7), 3), kSteel.lighter(115), 1.6);
+  const QPainterPath cuff = polygon({{26, 72}, {74, 72}, {86, 96}, {14, 96}});
+  metal(p, cuff, kSteel.darker(120));
+  for (const qreal x : {24.0, 41.0, 59.0, 76.0}) rivet(p, {x, 88});
+  glint(p, {34, 54}, {34, 68}, 2, 170);
+  p.restore();
 }
 
 void gauntletsOfFury(QPainter& p) {
