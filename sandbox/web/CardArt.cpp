@@ -42,9 +42,8 @@ void inkPlate(QPainter& p, const QRectF& rect, qreal radius, qreal border) {
 // The picture window: the element's lit ground, the motif, a frame of kind colour and gold.
 void artWindow(QPainter& p, const QRectF& window, qreal radius, qreal inset, const CatalogueItem& item) {
   p.save();
-  QPainterPath clip;
-  clip.addRoundedRect(window, radius, radius);
-  p.setClipPath(clip);
+  // A rectangle clips far faster than a rounded path; the frame's line covers the corners.
+  p.setClipRect(window, Qt::IntersectClip);
   elementGround(p, window, elementOf(item), quint32(item.id) * 2654435761u);
   drawMotif(p, item, window.adjusted(inset, inset, -inset, -inset));
   p.restore();
@@ -153,7 +152,7 @@ QImage smallCard(const CatalogueItem& item) {
   parchmentPanel(p, QRectF(3.5, 3.5, 293, 60), 5, quint32(item.id));
 
   const QRectF window(6, 6, 55, 55);
-  artWindow(p, window, 4, 2, item);
+  artWindow(p, window, 3, 2, item);
   elementMedallion(p, window.bottomRight() - QPointF(3, 3), 8.5, elementOf(item));
 
   const QRectF nameBox(68, 5, 148, 25);
@@ -191,7 +190,7 @@ QImage largeCard(const CatalogueItem& item) {
   const QRectF plate(34, 32, 412, 64);
   inkPlate(p, plate, 14, 2.5);
   p.setPen(kGold);
-  titleText(p, QRectF(104, 32, 270, 64), item.nameEn);
+  titleText(p, QRectF(106, 32, 262, 64), item.nameEn);
   actionGem(p, QPointF(62, 64), 36, item.action);
   const QPointF medal(418, 64);
   p.setPen(QPen(kGoldDark, 4));
@@ -203,7 +202,7 @@ QImage largeCard(const CatalogueItem& item) {
   drawEmblem(p, item.type, QRectF(medal - QPointF(23, 23), QSizeF(46, 46)), kind.lighter(130));
 
   const QRectF window(36, 108, 408, 290);
-  artWindow(p, window, 12, 8, item);
+  artWindow(p, window, 7, 8, item);
   elementMedallion(p, QPointF(240, window.bottom()), 28, elementOf(item));
 
   p.setPen(kind.darker(170));

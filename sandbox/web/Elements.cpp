@@ -57,7 +57,8 @@ void texture(QPainter& p, const QRectF& r, Element e, QRandomGenerator& random) 
         p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y - (i % 2 ? 4 : -3) * s));
       }
       break;
-    case Element::Light:  // rays from the centre
+    case Element::Light:  // rays from the centre, soft enough to need no antialiasing
+      p.setRenderHint(QPainter::Antialiasing, false);
       p.setPen(Qt::NoPen);
       p.setBrush(QColor(255, 255, 255, 55));
       for (int i = 0; i < 12; ++i) {

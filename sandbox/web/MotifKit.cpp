@@ -56,9 +56,14 @@ void glow(QPainter& p, const QPointF& centre, qreal radius, const QColor& colour
   outer.setAlpha(0);
   g.setColorAt(0, inner);
   g.setColorAt(1, outer);
+  // The light fades to nothing at its edge, so it needs no antialiasing, which is what
+  // makes large soft fills slow.
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(Qt::NoPen);
   p.setBrush(g);
   p.drawEllipse(centre, radius, radius);
+  p.restore();
 }
 
 void gem(QPainter& p, const QPointF& centre, qreal radius, const QColor& colour) {

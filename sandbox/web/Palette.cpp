@@ -68,16 +68,21 @@ void parchmentPanel(QPainter& p, const QRectF& rect, qreal radius, quint32 grain
   p.setPen(QPen(kGoldDark, 2));
   p.setBrush(fill);
   p.drawRoundedRect(rect, radius, radius);
-  // A few faint stains so the panel does not look flat.
-  QRandomGenerator random(grain);
+  // A few faint stains so the panel does not look flat; too faint for their edges to need
+  // antialiasing, which is what makes large soft fills slow.
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setClipRect(rect.adjusted(3, 3, -3, -3), Qt::IntersectClip);
   p.setPen(Qt::NoPen);
+  p.setBrush(QColor(160, 120, 60, 14));
+  QRandomGenerator random(grain);
   for (int i = 0; i < 12; ++i) {
     const qreal x = rect.left() + random.bounded(rect.width());
     const qreal y = rect.top() + random.bounded(rect.height());
     const qreal r = 2 + random.bounded(std::max(3.0, rect.height() / 6));
-    p.setBrush(QColor(160, 120, 60, 14));
     p.drawEllipse(QPointF(x, y), r, r * 0.7);
   }
+  p.restore();
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(kGold, 1));
   p.drawRoundedRect(rect.adjusted(3, 3, -3, -3), std::max<qreal>(0, radius - 2), std::max<qreal>(0, radius - 2));

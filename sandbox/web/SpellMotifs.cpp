@@ -84,6 +84,8 @@ void meteor(QPainter& p) {
 
 void healingLight(QPainter& p) {
   glow(p, {50, 50}, 50, QColor(255, 248, 200), 220);
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);  // soft rays need no antialiasing, which is slow
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 230, 120));
   for (int i = 0; i < 16; ++i) {
@@ -91,6 +93,7 @@ void healingLight(QPainter& p) {
     p.drawPolygon(QPolygonF{
         {50, 50}, QPointF(50, 50) + QPointF(qCos(a), qSin(a)) * 52, QPointF(50, 50) + QPointF(qCos(b), qSin(b)) * 52});
   }
+  p.restore();
   const QPainterPath h = heart(QRectF(22, 24, 56, 52));
   shadow(p, h);
   fill(p, h, QColor(255, 150, 165), QColor(180, 20, 55));

@@ -172,18 +172,17 @@ void chainmail(QPainter& p) {
                                       {6, 26}});
   shadow(p, shirt);
   fill(p, shirt, QColor(120, 128, 140), QColor(40, 44, 52));
-  p.save();
-  p.setClipPath(shirt, Qt::IntersectClip);
+  // Each ring whose centre lies on the shirt, dark then light: no clip, which is slow.
   p.setBrush(Qt::NoBrush);
   for (int row = 0; row < 20; ++row)
     for (int col = 0; col < 18; ++col) {
       const QPointF at(4 + col * 5.4 + (row % 2) * 2.7, 8 + row * 4.6);
+      if (!shirt.contains(at)) continue;
       p.setPen(QPen(QColor(20, 22, 28), 1.6));
       p.drawEllipse(at, 2.6, 2.2);
       p.setPen(QPen(kSteel.lighter(115 - row), 1));
       p.drawEllipse(at, 2.6, 2.2);
     }
-  p.restore();
   p.setPen(outline());
   p.setBrush(Qt::NoBrush);
   p.drawPath(shirt);
