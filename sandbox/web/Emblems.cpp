@@ -1,11 +1,11 @@
 #include "Emblems.h"
 
+#include "MotifKit.h"
 #include "Palette.h"
 
 #include <QHash>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QtMath>
 
 namespace sandbox::art {
 namespace {
@@ -17,24 +17,9 @@ void toUnitBox(QPainter& p, const QRectF& box) {
   p.scale(side / 100.0, side / 100.0);
 }
 
-QPainterPath star(int points, qreal outer, qreal inner) {
-  QPainterPath path;
-  for (int i = 0; i < points * 2; ++i) {
-    const qreal r = (i % 2) ? inner : outer;
-    const qreal a = M_PI * i / points - M_PI / 2;
-    const QPointF pt(50 + r * qCos(a), 50 + r * qSin(a));
-    if (i == 0)
-      path.moveTo(pt);
-    else
-      path.lineTo(pt);
-  }
-  path.closeSubpath();
-  return path;
-}
-
 void spell(QPainter& p, const QColor& c) {
   p.setBrush(c.lighter(140));
-  p.drawPath(star(8, 44, 18));
+  p.drawPath(kit::star(QPointF(50, 50), 44, 18, 8));
   p.setBrush(QColor(255, 250, 220));
   p.drawEllipse(QPointF(50, 50), 12, 12);
 }
@@ -138,7 +123,7 @@ void ring(QPainter& p, const QColor& c) {
   p.drawEllipse(QPointF(50, 60), 28, 28);
   p.setPen(QPen(kText, 2));
   p.setBrush(c.lighter(130));
-  p.drawPath(star(4, 16, 8).translated(0, -28));
+  p.drawPath(kit::star(QPointF(50, 22), 16, 8, 4));
 }
 
 void boot(QPainter& p, const QColor& c) {
@@ -187,7 +172,7 @@ void banner(QPainter& p, const QColor& c) {
   p.setBrush(c);
   p.drawPath(flag);
   p.setBrush(kGold);
-  p.drawPath(star(5, 12, 5).translated(2, -16));
+  p.drawPath(kit::star(QPointF(52, 34), 12, 5, 5));
 }
 
 }  // namespace

@@ -185,6 +185,12 @@ QPainterPath heart(const QRectF& r) {
   return path;
 }
 
+void rotateAbout(QPainter& p, const QPointF& centre, qreal degrees) {
+  p.translate(centre);
+  p.rotate(degrees);
+  p.translate(-centre);
+}
+
 QPainterPath turned(const QPainterPath& path, const QPointF& centre, qreal degrees) {
   QTransform t;
   t.translate(centre.x(), centre.y());

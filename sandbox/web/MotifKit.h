@@ -39,6 +39,8 @@ QPainterPath star(const QPointF& centre, qreal outer, qreal inner, int points, q
 // A flame tongue standing on bottom, tip height above it, leaning sideways by lean.
 QPainterPath flame(const QPointF& bottom, qreal width, qreal height, qreal lean = 0);
 QPainterPath heart(const QRectF& rect);
+// Turns everything drawn after it by degrees about centre.
+void rotateAbout(QPainter& p, const QPointF& centre, qreal degrees);
 // A path rotated by degrees about centre.
 QPainterPath turned(const QPainterPath& path, const QPointF& centre, qreal degrees);
 

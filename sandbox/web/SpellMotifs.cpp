@@ -203,9 +203,7 @@ void thiefsHand(QPainter& p) {
   // A shadowy hand reaches up for it, fingers apart.
   glow(p, {56, 64}, 34, QColor(170, 110, 230), 150);
   p.save();
-  p.translate(60, 80);
-  p.rotate(-28);
-  p.translate(-60, -80);
+  rotateAbout(p, {60, 80}, -28);
   const QColor light(160, 116, 220), dark(44, 18, 80);
   const qreal tops[] = {42, 36, 38, 46};
   for (int i = 0; i < 4; ++i)

@@ -27,9 +27,7 @@ void rivet(QPainter& p, const QPointF& at, qreal r = 2.4) { sphere(p, at, r, QCo
 
 void dagger(QPainter& p) {
   p.save();
-  p.translate(50, 50);
-  p.rotate(-28);
-  p.translate(-50, -50);
+  rotateAbout(p, {50, 50}, -28);
   // A short leaf blade, a guard with curled ends and a jewelled pommel.
   QPainterPath blade;
   blade.moveTo(50, 8);
@@ -53,9 +51,7 @@ void dagger(QPainter& p) {
 
 void shortSword(QPainter& p) {
   p.save();
-  p.translate(50, 50);
-  p.rotate(42);
-  p.translate(-50, -50);
+  rotateAbout(p, {50, 50}, 42);
   // A long straight blade with a fuller, a plain cross-guard and a round pommel.
   const QPainterPath blade = polygon({{50, -6}, {55.5, 4}, {55.5, 64}, {44.5, 64}, {44.5, 4}});
   shadow(p, blade);
@@ -71,9 +67,7 @@ void shortSword(QPainter& p) {
 
 void battleAxe(QPainter& p) {
   p.save();
-  p.translate(50, 50);
-  p.rotate(28);
-  p.translate(-50, -50);
+  rotateAbout(p, {50, 50}, 28);
   fill(p, roundRect(QRectF(46, 10, 8, 90), 4), kWood.lighter(130), kWood.darker(160));
   wrapped(p, QRectF(45.5, 78, 9, 18));
   QPainterPath bit;
@@ -100,9 +94,7 @@ void battleAxe(QPainter& p) {
 
 void warHammer(QPainter& p) {
   p.save();
-  p.translate(50, 50);
-  p.rotate(-24);
-  p.translate(-50, -50);
+  rotateAbout(p, {50, 50}, -24);
   fill(p, roundRect(QRectF(46, 24, 8, 74), 3), kWood.darker(110), kWood.darker(190));
   metal(p, roundRect(QRectF(45, 34, 10, 14), 2), kIron, 1.6);
   wrapped(p, QRectF(45.5, 76, 9, 18));
@@ -122,9 +114,7 @@ void warHammer(QPainter& p) {
 
 void dragonLance(QPainter& p) {
   p.save();
-  p.translate(50, 50);
-  p.rotate(40);
-  p.translate(-50, -50);
+  rotateAbout(p, {50, 50}, 40);
   // A long fluted cone, a funnel guard and a red pennant, flames along the point.
   fire(p, {50, 36}, 16, 38);
   const QPainterPath cone = polygon({{50, -8}, {57, 62}, {43, 62}});

@@ -278,9 +278,7 @@ void leatherGloves(QPainter& p) {
 
 void ironGauntlets(QPainter& p) {
   p.save();
-  p.translate(50, 54);
-  p.rotate(16);
-  p.translate(-50, -54);
+  rotateAbout(p, {50, 54}, 16);
   // Plate armour: the fingers closed in one jointed shell, the thumb apart, a flared cuff.
   const QPainterPath thumb = turned(roundRect(QRectF(8, 44, 28, 12), 6), {32, 50}, -35);
   const QPainterPath fingers = roundRect(QRectF(30, 6, 40, 46), 13);
@@ -323,9 +321,7 @@ void gauntletsOfFury(QPainter& p) {
 
 void sandals(QPainter& p) {
   p.save();
-  p.translate(50, 50);
-  p.rotate(14);
-  p.translate(-50, -50);
+  rotateAbout(p, {50, 50}, 14);
   QPainterPath sole;
   sole.moveTo(50, 6);
   sole.cubicTo(70, 6, 72, 40, 66, 60);
@@ -381,9 +377,7 @@ void bootsOfSpeed(QPainter& p) {
 void wingedBoots(QPainter& p) {
   glow(p, {50, 50}, 50, QColor(200, 240, 255), 140);
   p.save();
-  p.translate(50, 50);
-  p.rotate(-8);
-  p.translate(-50, -50);
+  rotateAbout(p, {50, 50}, -8);
   const QPainterPath b = boot();
   shadow(p, b);
   const QColor leather(170, 120, 70);
