@@ -6,7 +6,6 @@
 #include "Palette.h"
 
 #include <QLinearGradient>
-#include <QPainterPath>
 
 namespace sandbox::art {
 namespace {
@@ -16,7 +15,6 @@ const QColor kApGem(0x2c, 0x6a, 0xd8);
 void setUp(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
 // A frame of the kind's colour, lit like metal from the top.
