@@ -39,7 +39,6 @@ void paintHeadgear(QPainter& p, const Look& l);
 
 inline const QColor kInkLine(40, 24, 16);  // the outline of skin and hair
 
-QColor mix(const QColor& a, const QColor& b, qreal t);
 QColor alpha(QColor c, int a);
 // Fills a path, outlined when outline is valid.
 void fill(QPainter& p, const QPainterPath& path, const QBrush& brush, const QColor& outline = QColor(),

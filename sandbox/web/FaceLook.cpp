@@ -110,11 +110,6 @@ Look lookOf(int n) {
   return l;
 }
 
-QColor mix(const QColor& a, const QColor& b, qreal t) {
-  return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                          a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
-}
-
 QColor alpha(QColor c, int a) {
   c.setAlpha(a);
   return c;

@@ -1,5 +1,5 @@
 #pragma once
-// Character portraits and avatars, and the small transaction pictures.
+// Character portraits and avatars.
 #include <QImage>
 #include <QString>
 
@@ -17,7 +17,5 @@ QImage portrait(int n);
 QImage avatar(int n);
 // The same face drawn stretched upwards, so that the board's uneven scale shows it true.
 QImage boardPortrait(int n);
-// Any name gives a picture; "small." names are 60 x 60, "large." ones 200 x 200, others 100 x 100.
-QImage transactionPicture(const QString& name);
 
 }  // namespace sandbox::art

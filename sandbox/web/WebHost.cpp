@@ -3,6 +3,9 @@
 #include "CardArt.h"
 #include "PortraitArt.h"
 #include "catalogue/Avatars.h"
+#include "TransactionArt.h"
+#include "db/CharacterStore.h"
+#include "db/PlayerFactory.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>

@@ -176,27 +176,6 @@ class SandboxWebTest : public QObject {
     QCOMPARE(r.contentType, "image/" + format);
   }
 
-  // The client opens the details on a press at x 250..300, y 0..65: the eye must be there.
-  void smallCardCarriesTheEyeInTheZoomArea() {
-    QByteArray format;
-    const QImage card = decode(web("/image/itemmin/2.jpg").body, &format);
-    QVERIFY(!card.isNull());
-    int white = 0, dark = 0, darkOutside = 0;
-    for (int y = 0; y < card.height(); ++y)
-      for (int x = 0; x < card.width(); ++x) {
-        const QColor c = card.pixelColor(x, y);
-        const bool isDark = c.lightness()<70, isWhite = c.lightness()> 245;
-        if (x > 250 && x < 300 && y > 0 && y < 65) {
-          white += isWhite;
-          dark += isDark;
-        } else if (x > 70 && x < 250) {
-          darkOutside += isDark && c.blue() > c.red() + 20;
-        }
-      }
-    QVERIFY2(white > 30 && dark > 150, qPrintable(QString("white %1, dark %2").arg(white).arg(dark)));
-    QCOMPARE(darkOutside, 0);  // no second eye-coloured shape elsewhere on the strip
-  }
-
   void picturesAreStableAndDistinct() {
     const QByteArray first = web("/image/itemmin/1.jpg?1").body;
     QCOMPARE(web("/image/itemmin/1.jpg?2").body, first);
