@@ -3,13 +3,20 @@
 #include "api/ApiContext.h"
 #include "api/ApiServer.h"
 #include "api/HttpEndpoint.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/WorldRoad.h"
 #include "db/AccountStore.h"
 #include "db/CharacterStore.h"
+#include "db/ComputerPlayerStore.h"
 #include "db/Database.h"
+#include "db/FriendStore.h"
+#include "db/GuildStore.h"
 #include "db/LibraryStore.h"
 #include "db/MarketStore.h"
 #include "db/MatchStore.h"
 #include "db/PlayerFactory.h"
+#include "db/SeedMarket.h"
+#include "db/SeedSocial.h"
 #include "db/WorldMapStore.h"
 #include "fight/FightService.h"
 #include "web/WebHost.h"
@@ -31,7 +38,11 @@ struct Sandbox::Impl {
         worldMap(database.connectionName()),
         matches(database.connectionName()),
         market(database.connectionName()),
-        players(accounts, characters, library, random) {}
+        friends(database.connectionName()),
+        guilds(database.connectionName()),
+        computers(database.connectionName()),
+        players(accounts, characters, library, random),
+        social{database.connectionName(), accounts, characters, library, friends, guilds, computers, computerRandom} {}
 
   std::optional<PlayerProfile> profile(qint64 userId) const;
   RecordedRequest record(const char* endpoint, const QHttpServerRequest& request) const;
@@ -48,7 +59,12 @@ struct Sandbox::Impl {
   WorldMapStore worldMap;
   MatchStore matches;
   MarketStore market;
+  FriendStore friends;
+  GuildStore guilds;
+  ComputerPlayerStore computers;
   PlayerFactory players;
+  QRandomGenerator computerRandom{0x5eed};
+  SocialStores social;
   // Declared after the database: they hold statements on its connection and go first.
   std::unique_ptr<FightService> fight;
   std::unique_ptr<ApiContext> context;
@@ -99,13 +115,28 @@ void Sandbox::Impl::keep(RecordedRequest r) {
 
 Sandbox::Sandbox(const Options& options, QObject* parent) : QObject(parent), d(std::make_unique<Impl>(options)) {
   d->databaseOpen = d->database.open(&d->error) && d->worldMap.createTables() && d->matches.createTables() &&
-                    d->market.createTables();
+                    d->market.createTables() && d->friends.createTables() && d->guilds.createTables() &&
+                    d->computers.createTables();
   if (!d->databaseOpen) return;
+  seedMarket(d->database.connectionName(), d->accounts, d->characters, d->library, d->market, options.seed);
+  if (options.socialSeed) seedSocial(d->social);
   d->fight = std::make_unique<FightService>(
       d->database.connectionName(), [impl = d.get()](qint64 userId) { return impl->profile(userId); }, options.seed);
-  d->context = std::make_unique<ApiContext>(
-      ApiContext{d->accounts, d->characters, d->library, d->worldMap, d->matches, d->market, *d->fight, d->random});
+  // A world-map point is done once its fight is won, whether or not the reward is fetched.
+  connect(d->fight.get(), &FightService::gameWon, this,
+          [impl = d.get()](qint64 idg, qint64 userId) { impl->worldMap.recordWin(idg, userId); });
+  d->context =
+      std::make_unique<ApiContext>(ApiContext{d->accounts, d->characters, d->library, d->worldMap, d->matches,
+                                              d->market, d->friends, d->guilds, d->computers, *d->fight, d->random});
   d->context->fightHost = options.listenAddress;
+  d->context->connection = d->database.connectionName();
+  d->context->isGuildLord = [impl = d.get()](qint64 userId) {
+    const auto member = impl->guilds.membership(userId);
+    return member && member->rank == GuildStore::kLord;
+  };
+  if (options.welcomeNewPlayers)
+    d->players.setOnCreated(
+        [impl = d.get()](qint64 userId) { welcomeToSocial(impl->social, userId, impl->context->now()); });
   d->api = std::make_unique<ApiServer>(*d->context);
   d->web = std::make_unique<WebHost>(d->players, d->characters);
 }
@@ -191,6 +222,22 @@ void Sandbox::setVersusComputerDelay(int seconds) {
   if (d->context) d->context->versusComputerDelay = seconds;
 }
 
+void Sandbox::setComputerAnswerDelay(int seconds) {
+  if (d->context) d->context->computerAnswerDelay = seconds;
+}
+
+void Sandbox::advanceClock(int seconds) {
+  if (d->context) d->context->clockOffset += seconds;
+}
+
+void Sandbox::giveExperience(qint64 userId, int xp) {
+  if (d->databaseOpen) d->characters.addReward(userId, 0, xp);
+}
+
+qint64 Sandbox::createComputerPlayer(const QString& pseudo, int xp, bool awake) {
+  return d->databaseOpen ? addComputerPlayer(d->social, pseudo, xp, awake) : 0;
+}
+
 bool Sandbox::arrangeFight(qint64 idg, const std::function<void(FightRules&)>& change) {
   return d->fight && d->fight->arrange(idg, change);
 }
@@ -206,6 +253,26 @@ void Sandbox::dropFightConnections() {
 
 void Sandbox::setTutorialDone(qint64 userId) {
   if (d->databaseOpen) d->accounts.setTuto(userId, 1);
+}
+
+qint64 Sandbox::giveCard(qint64 userId, int itemId, bool inDeck) {
+  if (!d->databaseOpen || !findItem(itemId) || !d->characters.find(userId)) return 0;
+  return d->library.add(userId, itemId, inDeck);
+}
+
+bool Sandbox::setGold(qint64 userId, int gold) { return d->databaseOpen && d->characters.setGold(userId, gold); }
+
+void Sandbox::setLanguage(qint64 userId, const QString& lang) {
+  if (d->databaseOpen) d->accounts.setLang(userId, lang);
+}
+
+void Sandbox::setGuildLordCheck(std::function<bool(qint64 userId)> isLord) {
+  if (d->context) d->context->isGuildLord = std::move(isLord);
+}
+
+void Sandbox::setWorldMapWon(qint64 userId, int count) {
+  if (!d->databaseOpen) return;
+  for (int point = 1; point <= count && roadFight(point); ++point) d->worldMap.recordPointWon(userId, point);
 }
 
 }  // namespace sandbox

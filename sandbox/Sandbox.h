@@ -21,6 +21,8 @@ struct Options {
   QString databaseFile;  // empty: an in-memory database
   quint32 seed = 1;
   QString listenAddress = "127.0.0.1";
+  bool socialSeed = true;          // computer-played players, their friendships and guilds
+  bool welcomeNewPlayers = false;  // each new character gets a friend, a friend request and a guild invitation
 };
 
 // One request as the sandbox received it.
@@ -64,14 +66,29 @@ class Sandbox : public QObject {
   // Test knobs.
   void setCatalogueRelease(const QString& releasedb);  // the welcome reply's releasedb
   void setServerRelease(const QString& release);       // the welcome reply's release
-  void setVersusComputerDelay(int seconds);            // alone in the versus queue this long: a computer
+  void setVersusComputerDelay(int seconds);            // alone in the versus queue this long: a computer; <0: never
+  void setComputerAnswerDelay(int seconds);            // a computer-played account answers a fight proposal then
+  // Moves the game API's clock on: versus registrations, who is online, the age of proposals.
+  void advanceClock(int seconds);
+  void giveExperience(qint64 userId, int xp);  // the level follows
+  // A computer-played account (awake: online, answers friends, fights and guild invitations); its user id.
+  qint64 createComputerPlayer(const QString& pseudo, int xp = 0, bool awake = true);
   // Changes a running game by hand, or moves for a seat nobody plays; false when idg is not running.
   bool arrangeFight(qint64 idg, const std::function<void(FightRules&)>& change);
   // The next win pays exactly these cards, gold and experience.
   void setNextWinReward(const QList<int>& itemIds, int gold, int xp);
   void setTutorialDone(qint64 userId);
+  // Marks the first count points of the world map's road won, as if their fights had been.
+  void setWorldMapWon(qint64 userId, int count);
   // Hangs up every fight connection, as a network drop would; the games go on.
   void dropFightConnections();
+  // A card copy for a player, into the library or straight into the deck, past the deck rules;
+  // the new dbid, 0 when the player or the item is unknown.
+  qint64 giveCard(qint64 userId, int itemId, bool inDeck = false);
+  bool setGold(qint64 userId, int gold);
+  void setLanguage(qint64 userId, const QString& lang);  // "en" or "fr": the language of refusals
+  // Decides who leads a guild, for the guild equipment slot (nobody by default).
+  void setGuildLordCheck(std::function<bool(qint64 userId)> isLord);
 
  private:
   struct Impl;

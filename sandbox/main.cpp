@@ -1,7 +1,9 @@
 // cardsandbox: the game API, the web host and the fight server on loopback.
 #include "Sandbox.h"
+#include "web/ContactSheet.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QTextStream>
@@ -45,6 +47,23 @@ bool readPort(const QCommandLineParser& parser, const QString& name, quint16* po
   return true;
 }
 
+int writeCardSheets(const QString& folder, QTextStream& out, QTextStream& err) {
+  if (!QDir().mkpath(folder)) {
+    err << "cardsandbox: cannot create " << folder << "\n";
+    return 1;
+  }
+  const QList<QImage> sheets = sandbox::art::contactSheets();
+  for (int i = 0; i < sheets.size(); ++i) {
+    const QString file = QDir(folder).filePath(QString("card-sheet-%1.png").arg(i + 1));
+    if (!sheets[i].save(file)) {
+      err << "cardsandbox: cannot write " << file << "\n";
+      return 1;
+    }
+    out << file << "\n";
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -65,11 +84,16 @@ int main(int argc, char* argv[]) {
       {"seed", "Seed for every random choice.", "N", "1"},
       {"create-account", "Create an account with a character (repeatable).", "IDENTITY[:PSEUDO]"},
       {"computer-game", "Start a game against the computer for this account.", "IDENTITY"},
+      {"no-welcome", "New characters start without the computer players' friend, friend request and guild invitation."},
+      {"versus-computer-after", "Seconds alone in the versus queue before a computer steps in (negative: never).", "N",
+       "60"},
+      {"card-sheets", "Write pages of every card picture as the client shows them to DIR, then exit.", "DIR"},
   });
   parser.process(app);
 
   QTextStream out(stdout);
   QTextStream err(stderr);
+  if (parser.isSet("card-sheets")) return writeCardSheets(parser.value("card-sheets"), out, err);
   sandbox::Options options;
   if (!readPort(parser, "api-port", &options.apiPort) || !readPort(parser, "web-port", &options.webPort) ||
       !readPort(parser, "fight-port", &options.fightPort)) {
@@ -84,7 +108,16 @@ int main(int argc, char* argv[]) {
     return 2;
   }
 
+  bool delayOk = true;
+  const int versusComputerAfter = parser.value("versus-computer-after").toInt(&delayOk);
+  if (!delayOk) {
+    err << "cardsandbox: --versus-computer-after needs a number of seconds\n";
+    return 2;
+  }
+  options.welcomeNewPlayers = !parser.isSet("no-welcome");
+
   sandbox::Sandbox sandbox(options);
+  sandbox.setVersusComputerDelay(versusComputerAfter);
   if (!sandbox.start()) {
     err << "cardsandbox: " << sandbox.errorText() << "\n";
     return 1;

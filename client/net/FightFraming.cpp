@@ -55,15 +55,13 @@ int FightFraming::forEachMessage(QByteArrayView line, const MessageFn& fn) {
     const char* first = line.data() + start;
     const char* last = line.data() + bar;
     start = bar + 1;
-    // Parsing without exceptions: a bad piece is routine input, not an error path.
-    Json message = json::tooDeep(first, last) ? Json(Json::value_t::discarded)
-                                              : Json::parse(first, last, nullptr, /*allow_exceptions=*/false);
-    if (message.is_discarded()) {
-      qCDebug(lcFight) << "piece is not JSON, rest of line dropped, bytes:" << (last - first);
+    std::optional<Json> message = json::parse(first, last, json::kMessageLimits);
+    if (!message) {
+      qCDebug(lcFight) << "piece is not JSON or past the parse limits, rest of line dropped, bytes:" << (last - first);
       return 1;
     }
-    if (!message.is_object()) continue;
-    if (!fn(message)) return 0;
+    if (!message->is_object()) continue;
+    if (!fn(*message)) return 0;
   }
 }
 

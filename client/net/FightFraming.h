@@ -29,7 +29,7 @@ class FightFraming {
 
   // Splits a line at every "|", drops the text after the last one and parses
   // each piece in order, handing each JSON object to fn. Stops at the first
-  // piece that is not JSON (or nested too deep), or when fn returns false.
+  // piece that is not JSON (or past json::kMessageLimits), or when fn returns false.
   // A piece that is JSON but not an object carries nothing we read and is skipped.
   // Returns the number of pieces that failed to parse (0 or 1).
   using MessageFn = std::function<bool(Json& message)>;

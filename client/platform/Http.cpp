@@ -18,13 +18,22 @@ constexpr qint64 kMaxBody = 64LL * 1024 * 1024;
 constexpr int kTransferTimeoutMs = 60000;
 int gStarted = 0;
 
+thread_local QPointer<QNetworkAccessManager> nam;
+
+// A request still under way holds objects of Qt's network thread that are freed
+// by deferred deletion; once the application object is being destroyed no event
+// runs, so the manager goes first, while they still can be.
+void deleteManager() {
+  delete nam;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 QNetworkAccessManager& manager() {
-  thread_local QPointer<QNetworkAccessManager> nam;
   if (!nam) {
     nam = new QNetworkAccessManager;
     // Dies with the application when it lives on the application's thread.
     QCoreApplication* app = QCoreApplication::instance();
-    if (app && app->thread() == QThread::currentThread()) nam->setParent(app);
+    if (app && app->thread() == QThread::currentThread()) qAddPostRoutine(deleteManager);
   }
   return *nam;
 }

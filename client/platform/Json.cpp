@@ -2,6 +2,9 @@
 
 #include <climits>
 #include <cmath>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace json {
 
@@ -17,37 +20,119 @@ long long clampToInteger(double d) {
   if (d <= -9223372036854775808.0) return LLONG_MIN;
   return static_cast<long long>(d);
 }
+
+// Builds the value from the parser's events, refusing a text as soon as it goes
+// past the limits. Keys of a large object are indexed while it is built, so
+// even an object at the key limit costs time linear in its size.
+class BoundedBuilder {
+ public:
+  explicit BoundedBuilder(const ParseLimits& limits) : limits_(limits) {}
+  Json take() { return std::move(root_); }
+
+  bool null() { return add(Json(nullptr)); }
+  bool boolean(bool b) { return add(Json(b)); }
+  bool number_integer(Json::number_integer_t n) { return add(Json(n)); }
+  bool number_unsigned(Json::number_unsigned_t n) { return add(Json(n)); }
+  bool number_float(Json::number_float_t d, const Json::string_t&) { return add(Json(d)); }
+  bool string(Json::string_t& s) { return add(Json(std::move(s))); }
+  bool binary(Json::binary_t&) { return false; }  // JSON text has none
+  bool start_object(std::size_t) { return open(Json::value_t::object); }
+  bool start_array(std::size_t) { return open(Json::value_t::array); }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+  bool key(Json::string_t& name);
+  bool parse_error(std::size_t, const std::string&, const Json::exception&) { return false; }
+
+ private:
+  // Below this many members a linear search is cheaper than an index.
+  static constexpr std::size_t kIndexFrom = 16;
+
+  struct OpenContainer {
+    explicit OpenContainer(Json* container) : value(container) {}
+    Json* value;
+    std::size_t keys = 0;
+    Json* member = nullptr;                              // where the value after the last key goes
+    std::unordered_map<std::string, std::size_t> index;  // key -> position, once the object is large
+  };
+
+  Json* place(Json&& value);
+  bool add(Json&& value) { return place(std::move(value)) != nullptr; }
+  bool open(Json::value_t type);
+  bool close() {
+    open_.pop_back();
+    return true;
+  }
+
+  const ParseLimits& limits_;
+  Json root_;
+  std::vector<OpenContainer> open_;
+  std::size_t values_ = 0;
+};
+
+Json* BoundedBuilder::place(Json&& value) {
+  if (++values_ > limits_.maxValues) return nullptr;
+  if (open_.empty()) {
+    root_ = std::move(value);
+    return &root_;
+  }
+  OpenContainer& top = open_.back();
+  if (top.value->is_array()) {
+    auto& elements = top.value->get_ref<Json::array_t&>();
+    elements.push_back(std::move(value));
+    return &elements.back();
+  }
+  *top.member = std::move(value);
+  return top.member;
+}
+
+bool BoundedBuilder::open(Json::value_t type) {
+  if (open_.size() >= std::size_t(limits_.maxDepth)) return false;
+  Json* container = place(Json(type));
+  if (!container) return false;
+  // The parent gains no member while this one is open, so the pointer stays valid.
+  open_.emplace_back(container);
+  return true;
+}
+
+bool BoundedBuilder::key(Json::string_t& name) {
+  OpenContainer& top = open_.back();
+  if (++top.keys > limits_.maxKeysPerObject) return false;
+  auto& members = static_cast<Json::object_t::Container&>(top.value->get_ref<Json::object_t&>());
+  // A repeated key keeps its first place and takes the last value, as nlohmann's own parser does.
+  std::size_t at = members.size();
+  if (!top.index.empty()) {
+    at = top.index.try_emplace(name, members.size()).first->second;
+  } else {
+    for (std::size_t i = 0; i < members.size(); ++i)
+      if (members[i].first == name) {
+        at = i;
+        break;
+      }
+  }
+  if (at == members.size()) {
+    members.emplace_back(std::move(name), nullptr);
+    if (top.index.empty() && members.size() >= kIndexFrom)
+      for (std::size_t i = 0; i < members.size(); ++i) top.index.emplace(members[i].first, i);
+  }
+  top.member = &members[at].second;
+  return true;
+}
+
 }  // namespace
 
-bool tooDeep(const char* first, const char* last, int maxDepth) {
-  int depth = 0;
-  bool inString = false;
-  for (const char* p = first; p < last; ++p) {
-    const char c = *p;
-    if (inString) {
-      if (c == '\\')
-        ++p;
-      else if (c == '"')
-        inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > maxDepth) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return false;
-}
-
-std::optional<Json> parse(const QByteArray& bytes) {
-  if (tooDeep(bytes.constBegin(), bytes.constEnd())) return std::nullopt;
+std::optional<Json> parse(const char* first, const char* last, const ParseLimits& limits) {
+  BoundedBuilder builder(limits);
   try {
-    return Json::parse(bytes.constBegin(), bytes.constEnd());
+    if (!Json::sax_parse(first, last, &builder)) return std::nullopt;
   } catch (const std::exception&) { return std::nullopt; }
+  return builder.take();
 }
 
-std::optional<Json> parse(const QString& text) { return parse(text.toUtf8()); }
+std::optional<Json> parse(const QByteArray& bytes, const ParseLimits& limits) {
+  return parse(bytes.constBegin(), bytes.constEnd(), limits);
+}
+
+std::optional<Json> parse(const QString& text, const ParseLimits& limits) { return parse(text.toUtf8(), limits); }
 
 QString dump(const Json& value) {
   return QString::fromStdString(value.dump(-1, ' ', false, Json::error_handler_t::replace));

@@ -11,14 +11,28 @@ using Json = nlohmann::ordered_json;
 namespace json {
 
 // Copies, comparisons and dumps of a value recurse once per level, so text
-// nested deeper than this is refused before it is parsed.
+// nested deeper than this is refused while it is parsed.
 constexpr int kMaxDepth = 128;
-// True when [first, last) opens more than maxDepth lists or objects at once.
-bool tooDeep(const char* first, const char* last, int maxDepth = kMaxDepth);
 
-// Parses text; nullopt when it is not JSON or nested too deep (never throws).
-std::optional<Json> parse(const QByteArray& bytes);
-std::optional<Json> parse(const QString& text);
+// Bounds on the work one parse may do, so that no text from outside can hold
+// the thread however it is shaped: the objects of ordered_json search their
+// keys one by one, and every value costs an allocation.
+struct ParseLimits {
+  std::size_t maxKeysPerObject;  // members written in one object, repeated keys included
+  std::size_t maxValues;         // values of every kind in the whole text, containers included
+  int maxDepth = kMaxDepth;      // lists and objects open at once
+};
+// A game API reply or the stored catalogue. The largest is the catalogue: 20 000
+// items take 8 MB, 650 000 values, and its largest object has 13 keys.
+constexpr ParseLimits kReplyLimits{10000, 8000000};
+// One message of the fight server. The largest, a list of a few hundred cards,
+// takes a few thousand values.
+constexpr ParseLimits kMessageLimits{10000, 500000};
+
+// Parses text; nullopt when it is not JSON or goes past the limits (never throws).
+std::optional<Json> parse(const char* first, const char* last, const ParseLimits& limits = kReplyLimits);
+std::optional<Json> parse(const QByteArray& bytes, const ParseLimits& limits = kReplyLimits);
+std::optional<Json> parse(const QString& text, const ParseLimits& limits = kReplyLimits);
 QString dump(const Json& value);
 
 // The value under key of an object, or null when absent or not an object.

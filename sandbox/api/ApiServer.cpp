@@ -28,6 +28,9 @@ ApiServer::ApiServer(ApiContext& context) : context_(context) {
   addWorldMapRoutes(router_, context_);
   addMatchRoutes(router_, context_);
   addGameRoutes(router_, context_);
+  addFriendRoutes(router_, context_);
+  addGuildRoutes(router_, context_);
+  addRankRoutes(router_, context_);
 }
 
 HttpReply ApiServer::handle(const QHttpServerRequest& request) const {
@@ -56,6 +59,7 @@ ApiReply ApiServer::dispatch(const QHttpServerRequest& request) const {
   if (match.access == ApiRouter::Access::Token) {
     call.userId = tokenOwner(request);
     if (call.userId <= 0) return ApiReply::error("unauthorized", 401);
+    context_.presence.touch(call.userId, context_.now());
   }
   if (request.body().size() > kMaxBody) return ApiReply::error("request too large", 413);
   call.query = QUrlQuery(request.url().query(QUrl::FullyEncoded));

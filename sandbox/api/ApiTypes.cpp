@@ -15,4 +15,10 @@ qint64 ApiRequest::ownId() const {
   return ok && number == userId ? userId : 0;
 }
 
+qint64 ApiRequest::positive(const QString& name) const {
+  bool ok = false;
+  const qint64 number = value(name).trimmed().toLongLong(&ok);
+  return ok && number > 0 ? number : 0;
+}
+
 }  // namespace sandbox

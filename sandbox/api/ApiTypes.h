@@ -21,6 +21,8 @@ struct ApiRequest {
   bool has(const QString& name) const { return form.hasQueryItem(name) || query.hasQueryItem(name); }
   // The player an `id` variable names: "me" or the token's own id give userId; 0 otherwise.
   qint64 ownId() const;
+  // A variable holding a whole number above 0 (an id); 0 when absent or anything else.
+  qint64 positive(const QString& name) const;
 };
 
 struct ApiReply {

@@ -2,7 +2,6 @@
 #include "Routes.h"
 
 #include "RewardPayer.h"
-#include "db/WorldMapStore.h"
 #include "fight/FightService.h"
 
 #include <memory>
@@ -45,7 +44,6 @@ void addGameRoutes(ApiRouter& router, ApiContext& context) {
     if (!context.fight.markPaid(idg, call.userId, &outcome)) return ApiReply::error("no result waits for this game");
     // A claim that differs from the recorded outcome is paid as the outcome.
     if (outcome != QLatin1String("win")) return ApiReply::ok(payer->payLoss(call.userId));
-    context.worldMap.recordWin(idg, call.userId);
     return ApiReply::ok(payer->payWin(call.userId));
   });
 

@@ -1,10 +1,11 @@
 // persos and persos/players: the character summary and the player details.
 #include "Routes.h"
 
+#include "PlayerText.h"
+#include "catalogue/Avatars.h"
 #include "catalogue/Catalogue.h"
 #include "db/CharacterStore.h"
 #include "db/LibraryStore.h"
-#include "db/PlayerFactory.h"
 
 namespace sandbox {
 namespace {
@@ -46,30 +47,23 @@ void addPersoRoutes(ApiRouter& router, ApiContext& context) {
   router.add("GET", "/persos", [&context](const ApiRequest& call) {
     const auto c = context.characters.find(call.ownId());
     if (!c) return ApiReply::error("unknown character");
-    // Guilds and friends are not kept yet: no guild, no request waiting.
-    return ApiReply::ok({{"name", text(c->pseudo)},
-                         {"xp", c->xp},
-                         {"level", c->level},
-                         {"balance", c->gold},
-                         {"pimg", text(c->pimg())},
-                         {"gl", 0},
-                         {"gllord", 0},
-                         {"glartefact", 0},
-                         {"glartid", 0},
-                         {"glreqid", 0},
-                         {"glreq", 0},
-                         {"frreq", 0}});
+    Json summary{
+        {"name", text(c->pseudo)}, {"xp", c->xp}, {"level", c->level}, {"balance", c->gold}, {"pimg", text(c->pimg())}};
+    summary.update(socialSummary(context, c->userId));
+    return ApiReply::ok(std::move(summary));
   });
 
-  // The avatar gallery's choice.
+  // The avatar gallery's choice becomes the character's picture.
   router.add("PUT", "/persos", [&context](const ApiRequest& call) {
     const qint64 userId = call.ownId();
     bool ok = false;
     const int avatar = call.value("avatar").toInt(&ok);
     if (!userId) return ApiReply::error("unknown character");
-    if (!ok || avatar < 1 || avatar > PlayerFactory::kAvatarCount) return ApiReply::error("unknown avatar");
+    if (!ok || avatar < 1 || avatar > kAvatarCount)
+      return ApiReply::error(
+          playerText(context.accounts, userId, "This avatar does not exist.", "Cet avatar n'existe pas."));
     if (!context.characters.setAvatar(userId, avatar)) return ApiReply::error("unknown character");
-    return ApiReply::ok({{"ok", 1}, {"pimg", QString("/image/portrait/%1.jpg").arg(avatar).toStdString()}});
+    return ApiReply::ok({{"ok", 1}, {"pimg", text(Character::pimgOf(avatar))}});
   });
 
   // Any player's details may be shown, not only one's own.

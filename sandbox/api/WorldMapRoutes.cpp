@@ -1,33 +1,52 @@
-// worldmaps: the road of computer fights, and creating the next one.
+// worldmaps: the road of computer fights, and creating the fight of a point.
 #include "Routes.h"
 
-#include <QPoint>
-#include <iterator>
-
+#include "PlayerText.h"
+#include "catalogue/WorldRoad.h"
+#include "db/AccountStore.h"
 #include "db/WorldMapStore.h"
 #include "fight/FightService.h"
 
 namespace sandbox {
 namespace {
 
-// Positions on the 3000 x 3000 map, in the order the fights are fought.
-const QPoint kPoints[] = {{420, 2520},  {760, 2310},  {1130, 2440}, {1480, 2190}, {1390, 1800}, {1010, 1590},
-                          {1240, 1220}, {1660, 1060}, {2080, 1240}, {2440, 980},  {2300, 600},  {2640, 380}};
-constexpr int kPointCount = int(std::size(kPoints));
+// The first point not won yet; one past the last when all are won.
+int nextPoint(const QSet<int>& won) {
+  int point = 1;
+  while (point <= int(worldRoad().size()) && won.contains(point)) ++point;
+  return point;
+}
 
 }  // namespace
 
+// A point up to the next one not won may be fought; a won one may be fought again.
 ApiReply createWorldMapGame(ApiContext& context, const ApiRequest& call) {
+  const qint64 userId = call.userId;
+  auto refuse = [&](const char* en, const char* fr) {
+    return ApiReply::error(playerText(context.accounts, userId, en, fr));
+  };
+  const auto account = context.accounts.find(userId);
   bool ok = false;
   const int point = call.value("id").toInt(&ok);
-  const QSet<int> won = context.worldMap.wonPoints(call.userId);
-  if (!ok || point < 1 || point > kPointCount) return ApiReply::error("unknown fight");
-  if (point > 1 && !won.contains(point - 1)) return ApiReply::error("win the fight before this one first");
-  if (const auto running = context.fight.pendingFor(call.userId))
-    return ApiReply::ok({{"idg", running->idg}});  // one game at a time: enter the running one
-  const qint64 idg = context.fight.createGame(call.userId, 0);
-  if (idg <= 0) return ApiReply::error("the fight could not be created");
-  context.worldMap.recordGame(idg, call.userId, point);
+  const RoadFight* road = ok ? roadFight(point) : nullptr;
+  if (!account) return ApiReply::error("unknown user");
+  if (!road) return refuse("This fight does not exist.", "Ce combat n'existe pas.");
+  if (point > nextPoint(context.worldMap.wonPoints(userId)))
+    return refuse("Win the fights before this one first.", "Gagnez d'abord les combats précédents.");
+  if (const auto running = context.fight.runningFor(userId)) {
+    if (running->opponent != 0) return refuse("Finish your fight first.", "Terminez d'abord votre combat.");
+    // Asked twice, the same fight is entered; any other game against the computer gives way.
+    if (context.worldMap.pointOf(running->idg) == point) return ApiReply::ok({{"idg", running->idg}});
+  }
+  ComputerSide computer;
+  computer.level = road->level;
+  computer.name = road->name(account->lang);
+  // The lesson's fight, for a player who has not been through it.
+  computer.lesson = point == 1 && account->tuto == 0;
+  const qint64 idg = context.fight.createGame(userId, 0, computer);
+  if (idg <= 0)
+    return refuse("The fight could not be created. Please try again.", "Le combat n'a pas pu être créé. Réessayez.");
+  context.worldMap.recordGame(idg, userId, point);
   return ApiReply::ok({{"idg", idg}});
 }
 
@@ -36,8 +55,9 @@ void addWorldMapRoutes(ApiRouter& router, ApiContext& context) {
     if (!call.ownId()) return ApiReply::error("unknown user");
     const QSet<int> won = context.worldMap.wonPoints(call.userId);
     auto points = Json::array();
-    for (int i = 0; i < kPointCount; ++i)
-      points.push_back({{"x", kPoints[i].x()}, {"y", kPoints[i].y()}, {"done", won.contains(i + 1)}});
+    int point = 0;
+    for (const RoadFight& fight : worldRoad())
+      points.push_back({{"x", fight.at.x()}, {"y", fight.at.y()}, {"done", won.contains(++point)}});
     return ApiReply::ok({{"worldmappoint", std::move(points)}});
   });
 }

@@ -40,6 +40,15 @@ qint64 AccountStore::userIdForIdentity(const QString& identity) const {
   return query.value(0).toLongLong();
 }
 
+bool AccountStore::createComputerPlayer(qint64 userId, const QString& identity) {
+  if (userId >= 0 || identity.isEmpty()) return false;
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("INSERT INTO accounts (userid, identity) VALUES (?, ?)");
+  query.addBindValue(userId);
+  query.addBindValue(identity);
+  return query.exec();
+}
+
 QString AccountStore::issueToken(const QString& identity) {
   if (identity.isEmpty()) return {};
   const QString token = randomToken();

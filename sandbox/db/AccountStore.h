@@ -21,6 +21,8 @@ class AccountStore {
   // The identity's user id, creating the account when it is new; 0 on failure.
   qint64 create(const QString& identity);
   qint64 userIdForIdentity(const QString& identity) const;
+  // An account the sandbox plays itself. Its id is below 0, so no token ever signs in as it.
+  bool createComputerPlayer(qint64 userId, const QString& identity);
   // A fresh token for the identity; the previous one stops working. Empty when unknown.
   QString issueToken(const QString& identity);
   qint64 userIdForToken(const QString& token) const;  // 0: no such token
@@ -28,6 +30,7 @@ class AccountStore {
   bool setTuto(qint64 userId, int tuto);
   bool setPushId(qint64 userId, const QString& pushId);
   bool setLang(qint64 userId, const QString& lang);
+  QString connectionName() const { return connection_; }
 
  private:
   QString connection_;

@@ -75,11 +75,39 @@ bool CharacterStore::spendGold(qint64 userId, int amount) {
   return amount >= 0 && query.exec() && query.numRowsAffected() == 1;
 }
 
-bool CharacterStore::pseudoTaken(const QString& pseudo) const {
+bool CharacterStore::addGold(qint64 userId, int amount) {
   QSqlQuery query(QSqlDatabase::database(connection_, false));
-  query.prepare("SELECT 1 FROM characters WHERE lower(pseudo) = lower(?)");
+  query.prepare("UPDATE characters SET gold = gold + ? WHERE userid = ?");
+  query.addBindValue(amount);
+  query.addBindValue(userId);
+  return amount >= 0 && query.exec() && query.numRowsAffected() == 1;
+}
+
+bool CharacterStore::setGold(qint64 userId, int gold) {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("UPDATE characters SET gold = ? WHERE userid = ?");
+  query.addBindValue(gold);
+  query.addBindValue(userId);
+  return gold >= 0 && query.exec() && query.numRowsAffected() == 1;
+}
+
+bool CharacterStore::pseudoTaken(const QString& pseudo) const {
+  // SQLite's lower() only knows ASCII: "ÉLISE" and "élise" are compared here, folded alike.
+  const QString wanted = pseudo.normalized(QString::NormalizationForm_C);
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("SELECT pseudo FROM characters");
+  if (!query.exec()) return true;  // unknown is not free
+  while (query.next())
+    if (query.value(0).toString().normalized(QString::NormalizationForm_C).compare(wanted, Qt::CaseInsensitive) == 0)
+      return true;
+  return false;
+}
+
+qint64 CharacterStore::userIdForPseudo(const QString& pseudo) const {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("SELECT userid FROM characters WHERE lower(pseudo) = lower(?) ORDER BY userid LIMIT 1");
   query.addBindValue(pseudo);
-  return query.exec() && query.next();
+  return query.exec() && query.next() ? query.value(0).toLongLong() : 0;
 }
 
 }  // namespace sandbox

@@ -11,7 +11,8 @@ struct Character {
   QString pseudo, sex, race, align;  // display texts
   int level = 1, xp = 0, gold = 0, avatar = 1;
   int str = 10, intel = 10, dex = 10, wis = 10, action = 3, con = 10;
-  QString pimg() const { return QString("/image/portrait/%1.jpg").arg(avatar); }
+  QString pimg() const { return pimgOf(avatar); }
+  static QString pimgOf(int avatar) { return QString("/image/portrait/%1.jpg").arg(avatar); }
 };
 
 class CharacterStore {
@@ -27,7 +28,11 @@ class CharacterStore {
   bool setAvatar(qint64 userId, int avatar);
   // Takes gold only when the character has that much; false otherwise.
   bool spendGold(qint64 userId, int amount);
+  bool addGold(qint64 userId, int amount);  // false when there is no such character
+  bool setGold(qint64 userId, int gold);
   bool pseudoTaken(const QString& pseudo) const;  // compared without case
+  // The player of that pseudonym, compared without case (the oldest of namesakes); 0: nobody.
+  qint64 userIdForPseudo(const QString& pseudo) const;
   static int levelForXp(int xp) { return 1 + xp / kXpPerLevel; }
 
  private:

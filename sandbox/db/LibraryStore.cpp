@@ -12,7 +12,7 @@ qint64 LibraryStore::add(qint64 userId, int itemId, bool inDeck, const QString& 
   query.addBindValue(userId);
   query.addBindValue(itemId);
   query.addBindValue(inDeck ? 1 : 0);
-  query.addBindValue(equip);
+  query.addBindValue(equip.isNull() ? QStringLiteral("") : equip);  // a null text would bind SQL NULL
   if (!query.exec()) return 0;
   return query.lastInsertId().toLongLong();
 }
@@ -54,12 +54,12 @@ bool LibraryStore::transfer(qint64 dbid, qint64 from, qint64 to) {
   return query.exec() && query.numRowsAffected() == 1;
 }
 
-void LibraryStore::clearSlot(qint64 userId, const QString& slot) {
+bool LibraryStore::clearSlot(qint64 userId, const QString& slot) {
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.prepare("UPDATE library SET equip = '' WHERE userid = ? AND equip = ?");
   query.addBindValue(userId);
   query.addBindValue(slot);
-  query.exec();
+  return query.exec();
 }
 
 std::vector<OwnedCard> LibraryStore::select(qint64 userId, bool deckOnly) const {

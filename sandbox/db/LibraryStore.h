@@ -27,8 +27,8 @@ class LibraryStore {
   bool setEquip(qint64 userId, qint64 dbid, const QString& slot);   // empty slot: unequip
   // Hands a copy to another player, into the new owner's library.
   bool transfer(qint64 dbid, qint64 from, qint64 to);
-  // Unequips whatever the user holds in a slot (full key).
-  void clearSlot(qint64 userId, const QString& slot);
+  // Unequips whatever the user holds in a slot (full key); false only when the database refuses.
+  bool clearSlot(qint64 userId, const QString& slot);
 
  private:
   std::vector<OwnedCard> select(qint64 userId, bool deckOnly) const;

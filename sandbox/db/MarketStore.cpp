@@ -9,8 +9,9 @@ namespace sandbox {
 bool MarketStore::createTables() {
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   return query.exec(
-      "CREATE TABLE IF NOT EXISTS market (dbid INTEGER PRIMARY KEY, seller INTEGER NOT NULL,"
-      " itemid INTEGER NOT NULL, price INTEGER NOT NULL)");
+             "CREATE TABLE IF NOT EXISTS market (dbid INTEGER PRIMARY KEY, seller INTEGER NOT NULL,"
+             " itemid INTEGER NOT NULL, price INTEGER NOT NULL)") &&
+         query.exec("CREATE INDEX IF NOT EXISTS market_item ON market(itemid, price)");
 }
 
 bool MarketStore::add(qint64 dbid, qint64 seller, int itemId, int price) {

@@ -1,5 +1,11 @@
 #include "PlayerFactory.h"
 
+#include "Transaction.h"
+
+#include "catalogue/Avatars.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
 
 namespace sandbox {
@@ -32,25 +38,36 @@ int pick(int chosen, int count, QRandomGenerator& random) {
 
 qint64 PlayerFactory::create(const QString& identity, const QString& pseudo, CharacterChoice choice) {
   if (identity.isEmpty()) return 0;
-  if (const qint64 existing = accounts_.userIdForIdentity(identity)) return existing;
-  const qint64 userId = accounts_.create(identity);
-  if (userId <= 0) return 0;
-  if (!characters_.create(roll(userId, pseudo, choice))) return 0;
-  if (!choice.lang.isEmpty()) accounts_.setLang(userId, choice.lang);
-  giveStarterCards(userId);
+  const qint64 existing = accounts_.userIdForIdentity(identity);
+  if (existing && characters_.find(existing)) return existing;
+  // The account, the character and its cards come together or not at all.
+  Transaction making(accounts_.connectionName());
+  if (!making.active()) return 0;
+  const qint64 userId = existing ? existing : accounts_.create(identity);
+  const bool made = userId > 0 && characters_.create(roll(userId, pseudo, choice)) &&
+                    (choice.lang.isEmpty() || accounts_.setLang(userId, choice.lang)) && giveStarterCards(userId);
+  if (!made || !making.commit()) return 0;
+  if (onCreated_) onCreated_(userId);
   return userId;
+}
+
+bool PlayerFactory::hasCharacter(const QString& identity) const {
+  const qint64 userId = accounts_.userIdForIdentity(identity);
+  return userId && characters_.find(userId);
 }
 
 Character PlayerFactory::roll(qint64 userId, const QString& pseudo, CharacterChoice choice) {
   Character c;
   c.userId = userId;
   c.pseudo = pseudo.isEmpty() ? QString("Player%1").arg(userId) : pseudo;
-  c.sex = kSexes[pick(choice.sex, kSexes.size(), random_)];
+  const int sex = pick(choice.sex, kSexes.size(), random_);
+  c.sex = kSexes[sex];
   const int race = pick(choice.race, kRaces.size(), random_);
   c.race = kRaces[race];
   c.align = kAligns[pick(choice.align, kAligns.size(), random_)];
   c.gold = kStartingGold;
-  c.avatar = 1 + int(random_.bounded(kAvatarCount));
+  // Until the player picks one in the gallery, a face of the chosen sex and race.
+  c.avatar = avatarFor(sex + 1, race + 1, random_.generate());
   // Each race leans one way; a little chance on top.
   static const int bias[4][5] = {{0, 0, 0, 0, 0}, {-1, 2, 2, 1, -1}, {2, -1, -1, 0, 2}, {-2, 0, 3, 1, 0}};
   c.str = 10 + bias[race][0] + int(random_.bounded(3));
@@ -62,9 +79,10 @@ Character PlayerFactory::roll(qint64 userId, const QString& pseudo, CharacterCho
   return c;
 }
 
-void PlayerFactory::giveStarterCards(qint64 userId) {
+bool PlayerFactory::giveStarterCards(qint64 userId) {
   for (const StarterCard& card : kStarterCards)
-    library_.add(userId, card.itemId, card.inDeck, QString::fromLatin1(card.equip));
+    if (library_.add(userId, card.itemId, card.inDeck, QString::fromLatin1(card.equip)) <= 0) return false;
+  return true;
 }
 
 }  // namespace sandbox

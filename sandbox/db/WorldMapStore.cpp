@@ -35,6 +35,14 @@ void WorldMapStore::recordWin(qint64 idg, qint64 userId) {
   query.exec();
 }
 
+void WorldMapStore::recordPointWon(qint64 userId, int point) {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("INSERT OR IGNORE INTO worldwins (userid, point) VALUES (?, ?)");
+  query.addBindValue(userId);
+  query.addBindValue(point);
+  query.exec();
+}
+
 QSet<int> WorldMapStore::wonPoints(qint64 userId) const {
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.prepare("SELECT point FROM worldwins WHERE userid = ?");
@@ -43,6 +51,13 @@ QSet<int> WorldMapStore::wonPoints(qint64 userId) const {
   if (query.exec())
     while (query.next()) points.insert(query.value(0).toInt());
   return points;
+}
+
+int WorldMapStore::pointOf(qint64 idg) const {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare("SELECT point FROM worldgames WHERE idg = ?");
+  query.addBindValue(idg);
+  return query.exec() && query.next() ? query.value(0).toInt() : 0;
 }
 
 }  // namespace sandbox

@@ -12,9 +12,11 @@ class WorldMapStore {
 
   bool createTables();
   void recordGame(qint64 idg, qint64 userId, int point);
-  // Marks the point of a won world-map game; games of other kinds change nothing.
+  // Marks the point of a world-map game won by userId; games of other kinds change nothing.
   void recordWin(qint64 idg, qint64 userId);
+  void recordPointWon(qint64 userId, int point);
   QSet<int> wonPoints(qint64 userId) const;
+  int pointOf(qint64 idg) const;  // 0: not a world-map game
 
  private:
   QString connection_;

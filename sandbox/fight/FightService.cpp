@@ -77,7 +77,7 @@ bool FightService::listen(const QHostAddress& address, quint16 port) { return d-
 quint16 FightService::port() const { return d->server.serverPort(); }
 void FightService::close() { d->server.close(); }
 
-qint64 FightService::createGame(qint64 user1, qint64 user2) {
+qint64 FightService::createGame(qint64 user1, qint64 user2, const ComputerSide& computer, Seat2 seat2) {
   // A player sits in one running game at a time: a new game ends the older ones. Against
   // another player the leaver gives up, so that player's next refresh ends the fight with a
   // result; a game against the computer is just dropped.
@@ -89,13 +89,13 @@ qint64 FightService::createGame(qint64 user1, qint64 user2) {
       if (againstPlayer && it != d->games.end() && !it->second->rules().isOver()) {
         // Its finished signal records the winner; the store is told directly only if it did not end.
         it->second->arrange([leaver](FightRules& rules) { rules.giveUp(leaver); });
-        if (!it->second->rules().isOver()) d->store.finish(old->idg, 3 - leaver);
+        if (!it->second->rules().isOver()) finish(old->idg, 3 - leaver);
         continue;
       }
-      d->store.finish(old->idg, 0);
+      finish(old->idg, 0);
       if (it != d->games.end()) d->games.erase(it);
     }
-  const bool tutorial = user2 == 0 && user1 != 0 && d->store.gamesOf(user1) == 0;
+  const bool tutorial = user2 == 0 && user1 != 0 && computer.lesson.value_or(d->store.gamesOf(user1) == 0);
   const quint32 gameSeed = d->seed * 2654435761u + quint32(d->store.gamesOf(user1)) * 40503u + quint32(user1);
   const qint64 idg = d->store.insertGame(user1, user2, gameSeed);
   if (idg == 0) return 0;
@@ -103,19 +103,36 @@ qint64 FightService::createGame(qint64 user1, qint64 user2) {
   PlayerProfile p2;
   if (user2 == 0) {
     std::optional<PlayerProfile> own = d->profiles ? d->profiles(0) : std::nullopt;
-    p2 = own && !own->deck.empty() ? *own : computerProfile(p1.level, gameSeed);
+    p2 = own && !own->deck.empty()
+             ? *own
+             : computerProfile(computer.level > 0 ? computer.level : p1.level, gameSeed, computer.name);
     p2.userId = 0;
   } else {
     p2 = d->profileOf(user2);
   }
   FightRules::Setup setup;
   setup.tutorial = tutorial;
-  setup.computer2 = user2 == 0;
+  setup.computer2 = user2 == 0 || seat2 == Seat2::Computer;
   auto game = std::make_unique<FightGame>(idg, std::make_unique<FightRules>(p1, p2, gameSeed, setup));
-  connect(game.get(), &FightGame::finished, this, [this, idg](int winner) { d->store.finish(idg, winner); });
+  connect(game.get(), &FightGame::finished, this, [this, idg](int winner) { finish(idg, winner); });
   d->games[idg] = std::move(game);
   return idg;
 }
+
+void FightService::finish(qint64 idg, int winnerSeat) {
+  if (!d->store.finish(idg, winnerSeat) || winnerSeat == 0) return;
+  const auto game = d->store.game(idg);
+  const qint64 winner = !game ? 0 : winnerSeat == 1 ? game->user1 : game->user2;
+  if (winner != 0) emit gameWon(idg, winner);
+}
+
+std::optional<FightService::Running> FightService::runningFor(qint64 userId) const {
+  const auto game = d->store.runningGameOf(userId);
+  if (!game) return std::nullopt;
+  return Running{game->idg, game->user1 == userId ? game->user2 : game->user1};
+}
+
+bool FightService::isPlaying(qint64 userId) const { return d->store.runningGameOf(userId).has_value(); }
 
 std::optional<FightService::Pending> FightService::pendingFor(qint64 userId) {
   auto game = d->store.runningGameOf(userId);

@@ -15,6 +15,13 @@ namespace sandbox {
 
 class FightRules;
 
+// Who the computer is in a game against it.
+struct ComputerSide {
+  std::optional<bool> lesson;  // the scripted first fight; unset: when it is user1's first game
+  int level = 0;               // 0: the player's level
+  QString name;                // empty: one of the computer's own names
+};
+
 class FightService : public QObject {
   Q_OBJECT
  public:
@@ -27,14 +34,23 @@ class FightService : public QObject {
   quint16 port() const;
   void close();
 
-  // Starts a game with user1 in seat 1; user2 0 means the computer. Returns the game id.
-  qint64 createGame(qint64 user1, qint64 user2);
+  // Who moves for seat 2: its player over a connection, or the computer. User 0 is always the computer.
+  enum class Seat2 { Player, Computer };
+  // Starts a game with user1 in seat 1; user2 0 means the computer with a deck of its own. Returns the game id.
+  qint64 createGame(qint64 user1, qint64 user2, const ComputerSide& computer = {}, Seat2 seat2 = Seat2::Player);
+  bool isPlaying(qint64 userId) const;  // holds a seat in a running game
 
   struct Pending {
     qint64 idg = 0;
     int seat = 1;
     QString pwd;
   };
+  struct Running {
+    qint64 idg = 0;
+    qint64 opponent = 0;  // 0: the computer
+  };
+  // The user's running game, if any; nothing changes.
+  std::optional<Running> runningFor(qint64 userId) const;
   // The user's running game, with a fresh one-game password (earlier ones stop working).
   std::optional<Pending> pendingFor(qint64 userId);
 
@@ -58,7 +74,13 @@ class FightService : public QObject {
   QStringList recordedCommands() const;
   void clearRecords();
 
+ signals:
+  // A game ended with a player as its winner (games the computer wins are not told).
+  void gameWon(qint64 idg, qint64 winnerUserId);
+
  private:
+  void finish(qint64 idg, int winnerSeat);
+
   struct Impl;
   std::unique_ptr<Impl> d;
 };

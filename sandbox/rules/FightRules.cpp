@@ -387,6 +387,8 @@ void FightRules::giveUp(int s) {
 
 void FightRules::advance(int ms) {
   while (ms > 0 && !isOver()) {
+    // The lesson explains every control before the player acts: its player's clocks wait.
+    if (setup_.tutorial && mover_ == 1) return;
     FightSeat& m = seatRef(mover_);
     const int step = std::max(0, std::min({ms, m.clockMs, m.hurryMs}));
     m.clockMs -= step;

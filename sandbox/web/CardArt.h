@@ -11,8 +11,12 @@ inline constexpr QSize kSmallCardSize{300, 67};
 // picture is that area divided by those scales, its 480 x 560 design squeezed to fit.
 inline constexpr QSize kLargeCardSize{277, 415};
 inline constexpr QSizeF kLargeCardDesign{480, 560};
-// Where the small card's eye sits: inside the client's zoom area (x 250..300, y 0..65).
-inline constexpr QRectF kEyeArea{256, 14, 38, 38};
+// The small card's dark end: the eye button inside the client's zoom area (x 250..300,
+// y 0..65), the action gem below the top-left corner where the market lays its white
+// price label (from picture x 222, y 7 to 30).
+inline constexpr QRectF kEyeTab{220, 3, 77, 61};
+inline constexpr QRectF kEyeButton{260, 19, 34, 34};
+inline constexpr QPointF kActionGemCentre{237, 50};
 
 QImage smallCard(const CatalogueItem& item);
 QImage largeCard(const CatalogueItem& item);

@@ -1,11 +1,11 @@
 #include "Emblems.h"
 
+#include "MotifKit.h"
 #include "Palette.h"
 
 #include <QHash>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QtMath>
 
 namespace sandbox::art {
 namespace {
@@ -17,24 +17,9 @@ void toUnitBox(QPainter& p, const QRectF& box) {
   p.scale(side / 100.0, side / 100.0);
 }
 
-QPainterPath star(int points, qreal outer, qreal inner) {
-  QPainterPath path;
-  for (int i = 0; i < points * 2; ++i) {
-    const qreal r = (i % 2) ? inner : outer;
-    const qreal a = M_PI * i / points - M_PI / 2;
-    const QPointF pt(50 + r * qCos(a), 50 + r * qSin(a));
-    if (i == 0)
-      path.moveTo(pt);
-    else
-      path.lineTo(pt);
-  }
-  path.closeSubpath();
-  return path;
-}
-
 void spell(QPainter& p, const QColor& c) {
   p.setBrush(c.lighter(140));
-  p.drawPath(star(8, 44, 18));
+  p.drawPath(kit::star(QPointF(50, 50), 44, 18, 8));
   p.setBrush(QColor(255, 250, 220));
   p.drawEllipse(QPointF(50, 50), 12, 12);
 }
@@ -138,7 +123,7 @@ void ring(QPainter& p, const QColor& c) {
   p.drawEllipse(QPointF(50, 60), 28, 28);
   p.setPen(QPen(kText, 2));
   p.setBrush(c.lighter(130));
-  p.drawPath(star(4, 16, 8).translated(0, -28));
+  p.drawPath(kit::star(QPointF(50, 22), 16, 8, 4));
 }
 
 void boot(QPainter& p, const QColor& c) {
@@ -187,18 +172,27 @@ void banner(QPainter& p, const QColor& c) {
   p.setBrush(c);
   p.drawPath(flag);
   p.setBrush(kGold);
-  p.drawPath(star(5, 12, 5).translated(2, -16));
+  p.drawPath(kit::star(QPointF(52, 34), 12, 5, 5));
 }
 
 }  // namespace
 
 QColor typeColour(const QString& type) {
-  static const QHash<QString, QColor> colours = {
-      {"spell", QColor(214, 84, 40)},     {"arm", QColor(120, 130, 150)},   {"shield", QColor(40, 90, 160)},
-      {"head", QColor(140, 150, 165)},    {"neck", QColor(60, 160, 120)},   {"body", QColor(130, 90, 60)},
-      {"gauntlet", QColor(150, 120, 90)}, {"finger", QColor(170, 60, 150)}, {"feet", QColor(110, 75, 45)},
-      {"artefact", QColor(80, 70, 190)},  {"guild", QColor(170, 30, 40)}};
+  static const QColor spell(0x8a, 0x52, 0xd0), weapon(0xc0, 0x3a, 0x30), armour(0x5a, 0x82, 0xb0),
+      jewel(0x2e, 0xa0, 0x6c), artefact(0xd8, 0x8c, 0x24), guild(0xc0, 0x3c, 0x84);
+  static const QHash<QString, QColor> colours = {{"spell", spell},       {"arm", weapon},  {"shield", armour},
+                                                 {"head", armour},       {"body", armour}, {"gauntlet", armour},
+                                                 {"feet", armour},       {"neck", jewel},  {"finger", jewel},
+                                                 {"artefact", artefact}, {"guild", guild}};
   return colours.value(type, QColor(120, 120, 120));
+}
+
+QString kindName(const QString& type) {
+  static const QHash<QString, QString> names = {{"spell", "SPELL"},       {"arm", "WEAPON"},  {"shield", "SHIELD"},
+                                                {"head", "HELM"},         {"body", "ARMOUR"}, {"gauntlet", "GLOVES"},
+                                                {"feet", "BOOTS"},        {"neck", "AMULET"}, {"finger", "RING"},
+                                                {"artefact", "ARTEFACT"}, {"guild", "GUILD"}};
+  return names.value(type, type.toUpper());
 }
 
 void drawEmblem(QPainter& p, const QString& type, const QRectF& box, const QColor& accent) {

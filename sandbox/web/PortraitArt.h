@@ -1,5 +1,5 @@
 #pragma once
-// Character portraits and avatars, and the small transaction pictures.
+// Character portraits and avatars.
 #include <QImage>
 #include <QString>
 
@@ -8,13 +8,14 @@ namespace sandbox::art {
 inline constexpr QSize kPortraitSize{200, 190};
 // The fight board shows a portrait at 0.45 x 0.35 of its size, in a 132 px square.
 inline constexpr QSize kBoardPortraitSize{294, 378};
-inline constexpr int kPortraitCount = 39;
+// The gallery shows an avatar at 1.3 times its size in a 300 px square.
+inline constexpr QSize kAvatarSize{230, 230};
 
 // n 1..39: a face of its own, the same every time.
 QImage portrait(int n);
+// The same face as portrait(n), as the avatar gallery shows it.
+QImage avatar(int n);
 // The same face drawn stretched upwards, so that the board's uneven scale shows it true.
 QImage boardPortrait(int n);
-// Any name gives a picture; "small." names are 60 x 60, "large." ones 200 x 200, others 100 x 100.
-QImage transactionPicture(const QString& name);
 
 }  // namespace sandbox::art

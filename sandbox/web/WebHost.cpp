@@ -2,20 +2,19 @@
 
 #include "CardArt.h"
 #include "PortraitArt.h"
+#include "catalogue/Avatars.h"
+#include "TransactionArt.h"
 #include "db/CharacterStore.h"
 #include "db/PlayerFactory.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QUrl>
-#include <QUrlQuery>
 #include <nlohmann/json.hpp>
 
 namespace sandbox {
 namespace {
 
-constexpr qsizetype kMaxForm = 64 * 1024;
 constexpr qsizetype kMaxCachedPictures = 4096;
 
 HttpReply json(const nlohmann::ordered_json& body) {
@@ -50,28 +49,10 @@ HttpReply WebHost::handle(const QHttpServerRequest& request) {
   return notFound();
 }
 
+// errors null is success; any text is shown to the player as it stands.
 HttpReply WebHost::signUp(const QHttpServerRequest& request) {
-  if (request.body().size() > kMaxForm) return json({{"errors", "Request too large."}});
-  QByteArray body = request.body();
-  body.replace('+', "%20");
-  const QUrlQuery form(QString::fromUtf8(body));
-  auto field = [&form](const char* name) { return form.queryItemValue(name, QUrl::FullyDecoded); };
-  const bool fr = field("lang") == "fr";
-  const QString identity = field("uuid");
-  const QString pseudo = field("pseudo").trimmed();
-  static const QRegularExpression allowed("^[\\w \\-']{2,12}$", QRegularExpression::UseUnicodePropertiesOption);
-
-  if (identity.isEmpty() || identity.size() > 64)
-    return json({{"errors", fr ? "Appareil inconnu." : "Unknown device."}});
-  if (!allowed.match(pseudo).hasMatch())
-    return json({{"errors", fr ? "Choisissez un nom de 2 à 12 lettres ou chiffres."
-                               : "Choose a name of 2 to 12 letters or digits."}});
-  if (characters_.pseudoTaken(pseudo))
-    return json({{"errors", fr ? "Ce nom est déjà pris." : "This name is already taken."}});
-  CharacterChoice choice{field("sex").toInt(), field("race").toInt(), field("align").toInt(), fr ? "fr" : "en"};
-  if (players_.create(identity, pseudo, choice) <= 0)
-    return json({{"errors", fr ? "Création impossible." : "The character could not be created."}});
-  return json({{"errors", nullptr}});
+  const std::optional<QString> refusal = signUpForm_.submit(request.body());
+  return json({{"errors", refusal ? nlohmann::ordered_json(refusal->toStdString()) : nlohmann::ordered_json()}});
 }
 
 HttpReply WebHost::picture(const QString& path, bool withSuffix) {
@@ -89,8 +70,8 @@ HttpReply WebHost::picture(const QString& path, bool withSuffix) {
     image = folder == "item" ? art::largeCard(*item) : art::smallCard(*item);
   } else if (folder == "portrait" || folder == "avatar") {
     const int n = numberBefore(file, ".jpg");
-    if (n < 1 || n > art::kPortraitCount) return notFound();
-    image = boardPortrait ? art::boardPortrait(n) : art::portrait(n);
+    if (n < 1 || n > kAvatarCount) return notFound();
+    image = folder == "avatar" ? art::avatar(n) : boardPortrait ? art::boardPortrait(n) : art::portrait(n);
   } else if (folder == "trans" && !file.isEmpty() && file.size() <= 200) {
     image = art::transactionPicture(file);
     if (file.endsWith(".png")) format = "PNG";

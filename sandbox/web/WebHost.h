@@ -1,6 +1,7 @@
 #pragma once
 // The plain web host: the session page, the sign-up form and every picture,
 // drawn on first request and then served from memory.
+#include "SignUpForm.h"
 #include "api/HttpEndpoint.h"
 
 #include <QHash>
@@ -12,7 +13,7 @@ class PlayerFactory;
 
 class WebHost {
  public:
-  WebHost(PlayerFactory& players, CharacterStore& characters) : players_(players), characters_(characters) {}
+  WebHost(PlayerFactory& players, CharacterStore& characters) : signUpForm_(players, characters) {}
 
   HttpReply handle(const QHttpServerRequest& request);
 
@@ -21,8 +22,7 @@ class WebHost {
   HttpReply picture(const QString& path, bool withSuffix);
   static QByteArray encode(const QImage& image, const char* format);
 
-  PlayerFactory& players_;
-  CharacterStore& characters_;
+  SignUpForm signUpForm_;
   QHash<QString, HttpReply> pictures_;
 };
 

@@ -3,6 +3,7 @@
 #include "fight/FightService.h"
 #include "catalogue/Catalogue.h"
 #include "rules/FightRules.h"
+#include "FightPeer.h"
 
 #include <QSqlDatabase>
 #include <QTcpSocket>
@@ -14,64 +15,8 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr int kWait = 10000;
-
-// A fight client that keeps every message it received.
-class Peer {
- public:
-  explicit Peer(quint16 port) {
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    QObject::connect(&socket, &QTcpSocket::readyRead, [this] { take(); });
-  }
-  bool connected() { return socket.state() == QAbstractSocket::ConnectedState || socket.waitForConnected(kWait); }
-  void send(const QByteArray& bytes) {
-    socket.write(bytes);
-    socket.flush();
-  }
-  // Sends the bytes as separate segments.
-  void sendSplit(const QList<QByteArray>& parts) {
-    for (const QByteArray& p : parts) {
-      send(p);
-      socket.waitForBytesWritten(kWait);
-      QTest::qWait(20);
-    }
-  }
-  std::vector<Json> of(const std::string& rettype) const {
-    std::vector<Json> out;
-    for (const Json& m : messages)
-      if (m.value("rettype", "") == rettype) out.push_back(m);
-    return out;
-  }
-  // Waits for one more message of this kind than there was before the call.
-  Json next(const std::string& rettype, const QByteArray& command = {}) {
-    const size_t before = of(rettype).size();
-    if (!command.isEmpty()) send(command);
-    if (!QTest::qWaitFor([&] { return of(rettype).size() > before; }, kWait)) return Json::object();
-    return of(rettype).back();
-  }
-  bool has(const std::string& rettype, size_t count) {
-    return QTest::qWaitFor([&] { return of(rettype).size() >= count; }, kWait);
-  }
-  bool closedByServer() {
-    return QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, kWait);
-  }
-
-  QTcpSocket socket;
-  std::vector<Json> messages;
-  QByteArray raw;
-
- private:
-  void take() {
-    raw += socket.readAll();
-    for (int nl = raw.indexOf('\n'); nl >= 0; nl = raw.indexOf('\n')) {
-      const QByteArray line = raw.left(nl);
-      raw.remove(0, nl + 1);
-      QList<QByteArray> pieces = line.split('|');
-      pieces.removeLast();
-      for (const QByteArray& piece : pieces) messages.push_back(Json::parse(piece.toStdString()));
-    }
-  }
-};
+using Peer = FightPeer;
+constexpr int kWait = FightPeer::kWait;
 
 std::vector<QString> names(const Json& list) {
   std::vector<QString> out;

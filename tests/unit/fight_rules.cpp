@@ -332,6 +332,12 @@ void FightRulesTest::tutorialFireballAndTwoDaggerBlowsWin() {
   ComputerPlayer computer(2);
   const QString dagger = r.seat(1).inPlay.front().name();
   for (const QString& card : {r.seat(1).hand.front().name(), dagger, dagger}) {
+    // The lesson explains each control before the click: the player's clocks wait meanwhile.
+    const int clock = r.clockSeconds(1);
+    r.advance(20 * 60 * 1000);
+    QCOMPARE(r.mover(), 1);
+    QCOMPARE(r.clockSeconds(1), clock);
+    QCOMPARE(r.seat(1).inPlay.front().name(), dagger);
     QVERIFY(!r.isOver());
     QCOMPARE(r.targetsOf(1, card).size(), 1);  // one press plays it
     QVERIFY(r.tryDblClk(1, card));

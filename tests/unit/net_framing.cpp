@@ -65,6 +65,13 @@ void NetFraming::framing_data() {
   QTest::newRow("UTF-8 character split between events")
       << QList<QByteArray>{QByteArray("{\"n\":\"\xc3"), QByteArray("\xa9\"}|\n")}
       << QStringList{"#", QString::fromUtf8("{\"n\":\"\xc3\xa9\"}"), "#"};
+  QByteArray tooManyKeys = "{";
+  for (std::size_t i = 0; i <= json::kMessageLimits.maxKeysPerObject; ++i)
+    tooManyKeys += "\"k" + QByteArray::number(qulonglong(i)) + "\":0,";
+  tooManyKeys.back() = '}';
+  QTest::newRow("piece past the parse limits ends its line")
+      << QList<QByteArray>{"{\"a\":1}|" + tooManyKeys + "|{\"a\":3}|\n{\"a\":4}|\n"}
+      << QStringList{R"({"a":1})", R"({"a":4})", "#"};
   QTest::newRow("members keep the server's order")
       << QList<QByteArray>{"{\"z\":1,\"a\":2,\"m\":3}|\n"} << QStringList{R"({"z":1,"a":2,"m":3})", "#"};
 }

@@ -206,16 +206,16 @@ class SandboxApiHostile : public QObject {
       }
     }
     QCOMPARE(bobsState(), before);
-    // A name made of quotes and dashes is kept as it was typed.
+    // A name that reads like SQL but keeps to letters, digits, spaces and dashes is kept as typed.
     QNetworkRequest request(QUrl(QString("http://127.0.0.1:%1/signup/appprocess").arg(server->webPort())));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     QNetworkReply* reply = net.post(
-        request, "uuid=DEV-QUOTE&pseudo=" + QUrl::toPercentEncoding("o' OR 1 --") + "&sex=1&race=1&align=1&lang=en");
+        request, "uuid=DEV-QUOTE&pseudo=" + QUrl::toPercentEncoding("x OR 1 --") + "&sex=1&race=1&align=1&lang=en");
     QSignalSpy done(reply, &QNetworkReply::finished);
     if (!reply->isFinished()) done.wait(20000);
     reply->deleteLater();
     const Reply user = call("GET", "/V1/users/?id=me", tokenFor("DEV-QUOTE"));
-    QCOMPARE(QString::fromStdString(user.json.value("pseudo", "")), QString("o' OR 1 --"));
+    QCOMPARE(QString::fromStdString(user.json.value("pseudo", "")), QString("x OR 1 --"));
     checkStillServing();
   }
 

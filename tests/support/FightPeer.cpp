@@ -1,0 +1,59 @@
+#include "FightPeer.h"
+
+#include <QHostAddress>
+#include <QTest>
+
+FightPeer::FightPeer(quint16 port) {
+  socket.connectToHost(QHostAddress::LocalHost, port);
+  QObject::connect(&socket, &QTcpSocket::readyRead, [this] { take(); });
+}
+
+bool FightPeer::connected() {
+  return socket.state() == QAbstractSocket::ConnectedState || socket.waitForConnected(kWait);
+}
+
+void FightPeer::send(const QByteArray& bytes) {
+  socket.write(bytes);
+  socket.flush();
+}
+
+void FightPeer::sendSplit(const QList<QByteArray>& parts) {
+  for (const QByteArray& p : parts) {
+    send(p);
+    socket.waitForBytesWritten(kWait);
+    QTest::qWait(20);
+  }
+}
+
+std::vector<FightPeer::Json> FightPeer::of(const std::string& rettype) const {
+  std::vector<Json> out;
+  for (const Json& m : messages)
+    if (m.value("rettype", "") == rettype) out.push_back(m);
+  return out;
+}
+
+FightPeer::Json FightPeer::next(const std::string& rettype, const QByteArray& command) {
+  const size_t before = of(rettype).size();
+  if (!command.isEmpty()) send(command);
+  if (!QTest::qWaitFor([&] { return of(rettype).size() > before; }, kWait)) return Json::object();
+  return of(rettype).back();
+}
+
+bool FightPeer::has(const std::string& rettype, size_t count) {
+  return QTest::qWaitFor([&] { return of(rettype).size() >= count; }, kWait);
+}
+
+bool FightPeer::closedByServer() {
+  return QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, kWait);
+}
+
+void FightPeer::take() {
+  raw += socket.readAll();
+  for (int nl = raw.indexOf('\n'); nl >= 0; nl = raw.indexOf('\n')) {
+    const QByteArray line = raw.left(nl);
+    raw.remove(0, nl + 1);
+    QList<QByteArray> pieces = line.split('|');
+    pieces.removeLast();
+    for (const QByteArray& piece : pieces) messages.push_back(Json::parse(piece.toStdString()));
+  }
+}
