@@ -12,10 +12,17 @@
 
 namespace {
 
+// The parts of scripts/tour/, in the order of their names, as ./play joins them.
 QStringList tourLines(const QString& shots) {
-  QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR) + "/scripts/tour.txt");
-  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-  return QString::fromUtf8(f.readAll()).replace("@SHOTS@", shots).split('\n');
+  const QDir parts(QStringLiteral(QT_TESTCASE_SOURCEDIR) + "/scripts/tour");
+  QString script;
+  for (const QString& name : parts.entryList({"*.txt"}, QDir::Files, QDir::Name)) {
+    QFile f(parts.filePath(name));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    script += QString::fromUtf8(f.readAll());
+    if (!script.endsWith('\n')) script += '\n';
+  }
+  return script.replace("@SHOTS@", shots).split('\n');
 }
 
 int runScript(E2EFixture& f, const QStringList& lines) {
@@ -47,7 +54,7 @@ class Tour : public QObject {
       QDir shots(f.dir.path() + "/shots-" + launch);
       QVERIFY(shots.mkpath("."));
       const QStringList lines = tourLines(shots.path());
-      QVERIFY2(!lines.isEmpty(), "scripts/tour.txt");
+      QVERIFY2(!lines.isEmpty(), "scripts/tour/");
       QVERIFY(f.server->startComputerGame(f.userId) > 0);
       QVERIFY(f.startClient());
       const int status = runScript(f, lines);
