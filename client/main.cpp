@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
       {"stage", "Screen resolution as the device reports it.", "WxH"},
       {"os-text", "Runtime version text.", "TEXT"},
       {"identity", "Device identity to use when the device has none yet.", "ID"},
+      {"report-menu-frame", "Print \"menu-frame\" on stdout once the main menu's first frame is painted."},
   });
   cli.process(app);
 
@@ -70,6 +71,16 @@ int main(int argc, char** argv) {
   }
 
   Gogogo main(settings, std::make_unique<platform::DesktopPushService>());
+  if (cli.isSet("report-menu-frame")) {
+    // The start-up benches time a whole process from exec to this line.
+    QObject::connect(&main, &Gogogo::menuShown, &main, [&main] {
+      main.stage().setFrameObserver([&main](const QRegion&, qint64) {
+        std::fputs("menu-frame\n", stdout);
+        std::fflush(stdout);
+        main.stage().setFrameObserver({});
+      });
+    }, Qt::SingleShotConnection);
+  }
   main.stage().show();
 
   if (cli.isSet("script")) {

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -18,7 +20,8 @@ namespace {
 // game's backdrop behind the screens.
 class StageView : public QGraphicsView {
  public:
-  StageView(QGraphicsScene* scene, QSize stage) : QGraphicsView(scene), stage_(stage) {
+  StageView(QGraphicsScene* scene, QSize stage, const std::shared_ptr<Stage::FrameObserver>& observer)
+      : QGraphicsView(scene), stage_(stage), observer_(observer) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
@@ -34,6 +37,17 @@ class StageView : public QGraphicsView {
     fitInView(QRectF(QPointF(0, 0), QSizeF(stage_)), Qt::KeepAspectRatioByExpanding);
     centerOn(QPointF(stage_.width() / 2.0, stage_.height() / 2.0));
   }
+  void paintEvent(QPaintEvent* e) override {
+    if (!*observer_) return QGraphicsView::paintEvent(e);
+    const QRegion painted = e->region();
+    QElapsedTimer clock;
+    clock.start();
+    QGraphicsView::paintEvent(e);
+    const qint64 ns = clock.nsecsElapsed();
+    // A copy: the observer may replace itself.
+    const Stage::FrameObserver observer = *observer_;
+    observer(painted, ns);
+  }
   void drawBackground(QPainter* p, const QRectF& rect) override {
     p->fillRect(rect, QColor(0x0a, 0x0f, 0x1e));
     art::paintScreenBackground(*p, QRectF(QPointF(0, 0), QSizeF(stage_)), "ink");
@@ -41,12 +55,16 @@ class StageView : public QGraphicsView {
 
  private:
   QSize stage_;
+  std::shared_ptr<Stage::FrameObserver> observer_;
 };
 
 }  // namespace
 
 Stage::Stage(const QSize& stageSize, QObject* parent)
-    : QObject(parent), size_(stageSize), scene_(std::make_unique<QGraphicsScene>()) {
+    : QObject(parent),
+      size_(stageSize),
+      scene_(std::make_unique<QGraphicsScene>()),
+      frameObserver_(std::make_shared<FrameObserver>()) {
   scene_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size_)));
   scene_->setItemIndexMethod(QGraphicsScene::NoIndex);
   root_ = new DisplayObject("stage");
@@ -54,7 +72,7 @@ Stage::Stage(const QSize& stageSize, QObject* parent)
   // Added after the root, the top layer is drawn above it; the client gives it its z-value.
   scene_->addItem(root_);
   scene_->addItem(top_);
-  view_ = std::make_unique<StageView>(scene_.get(), size_);
+  view_ = std::make_unique<StageView>(scene_.get(), size_, frameObserver_);
   view_->viewport()->installEventFilter(this);
   qApp->installEventFilter(this);
   QSize window = size_;
@@ -75,6 +93,8 @@ QGraphicsScene* Stage::scene() const { return scene_.get(); }
 QGraphicsView* Stage::view() const { return view_.get(); }
 
 void Stage::show() { view_->show(); }
+
+void Stage::setFrameObserver(FrameObserver observer) { *frameObserver_ = std::move(observer); }
 
 void Stage::sendMouse(int type, const QPointF& stagePos) {
   if (!view_->isVisible()) view_->show();

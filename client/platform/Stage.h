@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QRegion>
 #include <QSize>
 #include <functional>
 #include <map>
@@ -38,6 +39,11 @@ class Stage : public QObject {
   QImage grab() const;
   bool shot(const QString& file) const;
 
+  // Runs after every frame the window paints, with the region painted (in window
+  // pixels) and the time painting took; for the benches and --report-menu-frame.
+  using FrameObserver = std::function<void(const QRegion& painted, qint64 nanoseconds)>;
+  void setFrameObserver(FrameObserver observer);
+
   // Vertical swipes anywhere on the stage: position in stage pixels, offset -1 up, +1 down.
   using SwipeHandler = std::function<void(const QPointF& stagePos, int offsetY)>;
   int addSwipeHandler(SwipeHandler h);
@@ -58,6 +64,7 @@ class Stage : public QObject {
   DisplayObject* root_;
   DisplayObject* top_;
   std::map<int, SwipeHandler> swipes_;
+  std::shared_ptr<FrameObserver> frameObserver_;
   int nextSwipe_ = 1;
   QPointF swipeStart_;
   qint64 swipeStartMs_ = 0;
