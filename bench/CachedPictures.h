@@ -38,12 +38,13 @@ inline bool cachePicture(const cache::LocalCacheSettings& cache, const QString& 
 
 // Small pictures of the whole sandbox catalogue and the portraits of users 1 and 2,
 // under the addresses the client builds from webBase and the catalogue release.
+// Card pictures are 300 x 67, or cardSize where a bench holds many thousand cards.
 inline bool cacheFightPictures(const cache::LocalCacheSettings& cache, const QString& webBase,
-                               const QString& releasedb) {
+                               const QString& releasedb, const QSize& cardSize = QSize(300, 67)) {
   bool ok = true;
   for (const sandbox::CatalogueItem& it : sandbox::catalogue())
     ok &= cachePicture(cache, webBase + "/image/itemmin/" + QString::number(it.id) + ".jpg?" + releasedb,
-                       jpeg(QSize(300, 67), it.nameEn));
+                       jpeg(cardSize, it.nameEn));
   for (int user : {1, 2})
     ok &= cachePicture(cache, webBase + "/image/portrait/" + QString::number(user) + ".jpg?" + releasedb,
                        jpeg(QSize(400, 400), QString("Fighter %1").arg(user)));

@@ -1,8 +1,9 @@
-// A fight card list (the hand, "c1") merging a 200-card reply into the 200
-// cards it shows, where the reply differs by three cards out and three in,
-// against building the same list from empty. Pictures come from the device
-// cache and are delivered inside the measured time. Report
-// BM_MergeFewChanged / BM_BuildFromScratch.
+// A fight card list (the hand, "c1") merging a reply into the cards it shows,
+// where the reply differs by three cards out and three in, at 200, 2000 and
+// 20 000 cards, against building the 200-card list from empty. Pictures come
+// from the device cache and are delivered inside the measured time (small
+// ones, so that 20 000 cards fit in memory). Report BM_MergeFewChanged/2000
+// against /200 (linear: 10), and /200 against BM_BuildFromScratch.
 #include "QtBenchmarkMain.h"
 #include "../tests/unit/fight_client_fixture.h"
 #include "CachedPictures.h"
@@ -18,27 +19,25 @@
 
 namespace {
 
-constexpr int kCards = 200;
-
 Json cardRecord(qint64 dbid) {
   const auto& items = sandbox::catalogue();
   return Json{{"id", items[std::size_t(dbid) % items.size()].id}, {"dbid", dbid}};
 }
 
-// Copies 5001..5200 in the server's order.
-Json replyA() {
+// Copies 100001.. in the server's order.
+Json replyA(int cards) {
   Json list = Json::array();
-  for (qint64 dbid = 5001; dbid <= 5000 + kCards; ++dbid) list.push_back(cardRecord(dbid));
+  for (qint64 dbid = 100001; dbid <= 100000 + cards; ++dbid) list.push_back(cardRecord(dbid));
   return list;
 }
 
 // The same reply with three cards played (front, middle, end) and three drawn.
-Json replyB() {
-  Json list = replyA();
-  for (int at : {kCards - 10, kCards / 2, 5}) list.erase(list.begin() + at);
-  list.insert(list.begin(), cardRecord(9001));
-  list.insert(list.begin() + kCards / 2, cardRecord(9002));
-  list.push_back(cardRecord(9003));
+Json replyB(int cards) {
+  Json list = replyA(cards);
+  for (int at : {cards - 10, cards / 2, 5}) list.erase(list.begin() + at);
+  list.insert(list.begin(), cardRecord(900001));
+  list.insert(list.begin() + cards / 2, cardRecord(900002));
+  list.push_back(cardRecord(900003));
   return list;
 }
 
@@ -51,11 +50,12 @@ void drain() {
 struct Setup {
   Setup() {
     f.main->session().releasedb = "1";
-    ok = benchdata::cacheFightPictures(f.main->loaders().settings(), f.main->web().base(), f.main->session().releasedb);
+    ok = benchdata::cacheFightPictures(f.main->loaders().settings(), f.main->web().base(), f.main->session().releasedb,
+                                       QSize(30, 7));
     list = f.main->cards().myLReady;
   }
-  bool allShown() const {
-    if (!list || list->getCount() != kCards) return false;
+  bool allShown(int cards) const {
+    if (!list || list->getCount() != cards) return false;
     for (cards::Item* card : list->items)
       if (!card->pictureLoaded()) return false;
     return true;
@@ -78,7 +78,8 @@ void BM_BuildFromScratch(benchmark::State& state) {
     state.SkipWithError("no list or no cached pictures");
     return;
   }
-  const Json a = replyA();
+  const int cards = int(state.range(0));
+  const Json a = replyA(cards);
   for (auto _ : state) {
     state.PauseTiming();
     s.list->clear();
@@ -87,9 +88,9 @@ void BM_BuildFromScratch(benchmark::State& state) {
     s.list->loadFromJS(a);
     drain();
   }
-  if (!s.allShown()) state.SkipWithError("the list does not show 200 cards with pictures");
+  if (!s.allShown(cards)) state.SkipWithError("the list does not show every card with its picture");
 }
-BENCHMARK(BM_BuildFromScratch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildFromScratch)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_MergeFewChanged(benchmark::State& state) {
   Setup& s = setup();
@@ -97,8 +98,10 @@ void BM_MergeFewChanged(benchmark::State& state) {
     state.SkipWithError("no list or no cached pictures");
     return;
   }
-  const Json replies[2] = {replyB(), replyA()};
+  const int cards = int(state.range(0));
+  const Json replies[2] = {replyB(cards), replyA(cards)};
   s.list->clear();
+  drain();
   s.list->loadFromJS(replies[1]);
   drain();
   int round = 0;
@@ -109,9 +112,9 @@ void BM_MergeFewChanged(benchmark::State& state) {
   // Each merge goes A -> B or B -> A; finish on A to check the result.
   if (round % 2) s.list->loadFromJS(replies[1]);
   drain();
-  if (!s.allShown()) state.SkipWithError("the list does not show 200 cards with pictures");
+  if (!s.allShown(cards)) state.SkipWithError("the list does not show every card with its picture");
 }
-BENCHMARK(BM_MergeFewChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeFewChanged)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
