@@ -39,8 +39,8 @@ inline bool cachePicture(const cache::LocalCacheSettings& cache, const QString& 
 // Small pictures of the whole sandbox catalogue and the portraits of users 1 and 2,
 // under the addresses the client builds from webBase and the catalogue release.
 // Card pictures are 300 x 67, or cardSize where a bench holds many thousand cards.
-inline bool cacheFightPictures(const cache::LocalCacheSettings& cache, const QString& webBase,
-                               const QString& releasedb, const QSize& cardSize = QSize(300, 67)) {
+inline bool cacheFightPictures(const cache::LocalCacheSettings& cache, const QString& webBase, const QString& releasedb,
+                               const QSize& cardSize = QSize(300, 67)) {
   bool ok = true;
   for (const sandbox::CatalogueItem& it : sandbox::catalogue())
     ok &= cachePicture(cache, webBase + "/image/itemmin/" + QString::number(it.id) + ".jpg?" + releasedb,

@@ -85,8 +85,9 @@ class SandboxProcess {
   static constexpr const char* kIdentity = "250101BENCHAAAAA";
   bool start() {
     proc.setProgram(program("cardsandbox"));
-    proc.setArguments({"--api-port", "0", "--web-port", "0", "--fight-port", "0", "--db", dir.filePath("sandbox.sqlite"),
-                       "--create-account", QString(kIdentity) + ":Bencher", "--no-welcome"});
+    proc.setArguments({"--api-port", "0", "--web-port", "0", "--fight-port", "0", "--db",
+                       dir.filePath("sandbox.sqlite"), "--create-account", QString(kIdentity) + ":Bencher",
+                       "--no-welcome"});
     proc.start();
     QByteArray line;
     if (!waitForLine(proc, "api port", 20000, &line)) return false;
@@ -122,9 +123,20 @@ class ClientData {
   ClientData(const SandboxProcess& sandbox, int items) : sandbox_(sandbox), items_(items) {}
 
   QStringList arguments() const {
-    return {"--headless",  "--data",    dir.path(), "--api", QString("http://127.0.0.1:%1/V1").arg(sandbox_.apiPort),
-            "--webhost",   QString("127.0.0.1:%1").arg(sandbox_.webPort), "--stage", "1334x750", "--lang", "en",
-            "--identity",  SandboxProcess::kIdentity, "--report-menu-frame"};
+    return {"--headless",
+            "--data",
+            dir.path(),
+            "--api",
+            QString("http://127.0.0.1:%1/V1").arg(sandbox_.apiPort),
+            "--webhost",
+            QString("127.0.0.1:%1").arg(sandbox_.webPort),
+            "--stage",
+            "1334x750",
+            "--lang",
+            "en",
+            "--identity",
+            SandboxProcess::kIdentity,
+            "--report-menu-frame"};
   }
 
   // One start stores the catalogue reply; it is then replaced by the bench's catalogue.

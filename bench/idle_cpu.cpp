@@ -25,7 +25,8 @@ void BM_IdleMenu(benchmark::State& state) {
   std::vector<double> menu, empty;
   for (auto _ : state) {
     TimedStart c, e;
-    if (!c.start("cardclient", data.arguments(), "menu-frame") || !e.start("bench_empty_window", {"--idle"}, "first-frame")) {
+    if (!c.start("cardclient", data.arguments(), "menu-frame") ||
+        !e.start("bench_empty_window", {"--idle"}, "first-frame")) {
       state.SkipWithError("a process did not reach its first frame");
       return;
     }

@@ -73,13 +73,16 @@ int main(int argc, char** argv) {
   Gogogo main(settings, std::make_unique<platform::DesktopPushService>());
   if (cli.isSet("report-menu-frame")) {
     // The start-up benches time a whole process from exec to this line.
-    QObject::connect(&main, &Gogogo::menuShown, &main, [&main] {
-      main.stage().setFrameObserver([&main](const QRegion&, qint64) {
-        std::fputs("menu-frame\n", stdout);
-        std::fflush(stdout);
-        main.stage().setFrameObserver({});
-      });
-    }, Qt::SingleShotConnection);
+    QObject::connect(
+        &main, &Gogogo::menuShown, &main,
+        [&main] {
+          main.stage().setFrameObserver([&main](const QRegion&, qint64) {
+            std::fputs("menu-frame\n", stdout);
+            std::fflush(stdout);
+            main.stage().setFrameObserver({});
+          });
+        },
+        Qt::SingleShotConnection);
   }
   main.stage().show();
 

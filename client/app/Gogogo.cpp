@@ -7,6 +7,7 @@
 #include "ScreenLayout.h"
 #include "Startup.h"
 #include "art/Art.h"
+#include "art/PictureCache.h"
 #include "cache/NetClassFactory.h"
 #include "cards/Cards.h"
 #include "character/MenuHeader.h"
@@ -32,6 +33,9 @@
 #include "ui/Perso.h"
 #include "ui/TextMessage.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcTodo, "card.todo", QtWarningMsg)
@@ -41,6 +45,10 @@ using platform::DisplayObject;
 Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push, QObject* parent)
     : QObject(parent), settings(s), push_(std::move(push)) {
   if (!push_) push_ = std::make_unique<platform::DesktopPushService>();
+  // Pictures drawn by this build are kept on the device for the next start.
+  const QFileInfo build(QCoreApplication::applicationFilePath());
+  art_ = std::make_unique<art::PictureCache>(privateDirectory() + "/.drawn/" + settings.release + "-" +
+                                             QString::number(build.lastModified().toSecsSinceEpoch()));
   // The language comes first: the screens are built with its texts.
   session_.myLang = Trad::languageFor(settings.language.isEmpty() ? platform::Device::language() : settings.language);
   session_.release = settings.release;
@@ -70,6 +78,10 @@ Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push, Q
 Gogogo::~Gogogo() = default;
 
 // --- the constructor's steps ------------------------------------------------------
+
+QString Gogogo::privateDirectory() const {
+  return settings.dataDirectory.isEmpty() ? platform::Files::privateDirectory() : settings.dataDirectory;
+}
 
 void Gogogo::readDeviceFacts() {
   const QSize res = settings.stage.isValid() ? settings.stage : platform::Device::resolution();
@@ -112,7 +124,7 @@ void Gogogo::setFrameLabels() {
 }
 
 void Gogogo::createServices() {
-  const QString dir = settings.dataDirectory.isEmpty() ? platform::Files::privateDirectory() : settings.dataDirectory;
+  const QString dir = privateDirectory();
   // This client's cache, in its own private storage directory.
   loaders_ = std::make_unique<cache::NetClassFactory>();
   loaders_->settings().setWorkingDirectory(dir);

@@ -37,6 +37,9 @@ class NetClassFactory;
 namespace ui {
 class Dialogs;
 }
+namespace art {
+class PictureCache;
+}
 namespace character {
 class MenuHeader;
 }
@@ -143,6 +146,7 @@ class Gogogo : public QObject {
 
  private:
   // The constructor's steps, in their order.
+  QString privateDirectory() const;
   void readDeviceFacts();
   void buildStage();
   void buildScreens();
@@ -155,6 +159,8 @@ class Gogogo : public QObject {
   void wireMenu();
 
   std::unique_ptr<platform::PushService> push_;
+  // Before the screens, which draw through it; freed with the main object.
+  std::unique_ptr<art::PictureCache> art_;
   state::Session session_;
   state::DeviceFacts device_;
   state::PlayerSummary summary_;

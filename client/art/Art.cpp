@@ -1,9 +1,9 @@
 #include "Art.h"
 
 #include "ArtKit.h"
+#include "PictureCache.h"
 
 #include <QFontDatabase>
-#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <cmath>
@@ -34,9 +34,12 @@ void paintNeutral(QPainter& p, const QRectF& r) {
   kit::goldBorder(p, r.adjusted(1, 1, -1, -1), radius, 2);
 }
 
+QSize pixelsFor(const QSizeF& size) {
+  return QSize(std::max(1, int(std::ceil(size.width()))), std::max(1, int(std::ceil(size.height()))));
+}
+
 QPixmap render(const QString& name, const QSizeF& size) {
-  const QSize px(std::max(1, int(std::ceil(size.width()))), std::max(1, int(std::ceil(size.height()))));
-  QPixmap pm(px);
+  QPixmap pm(pixelsFor(size));
   pm.fill(Qt::transparent);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
@@ -86,18 +89,16 @@ QSizeF naturalSize(const QString& name) {
   return it == registry().end() ? QSizeF(100, 100) : it->second.natural;
 }
 
+QSize pixelSize(const QString& name, QSizeF size) { return pixelsFor(size.isEmpty() ? naturalSize(name) : size); }
+
+QPixmap drawPicture(const QString& name, QSizeF size) {
+  return render(name, size.isEmpty() ? naturalSize(name) : size);
+}
+
 QPixmap picture(const QString& name, QSizeF size) {
   if (size.isEmpty()) size = naturalSize(name);
-  // Card overlays and gears are asked for again and again: keep what was drawn.
-  static QHash<QString, QPixmap> cache;
-  const QString key =
-      name + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
-  auto it = cache.constFind(key);
-  if (it != cache.constEnd()) return *it;
-  QPixmap pm = render(name, size);
-  if (cache.size() > 400) cache.clear();
-  cache.insert(key, pm);
-  return pm;
+  if (PictureCache* cache = PictureCache::current()) return cache->picture(name, size);
+  return render(name, size);
 }
 
 }  // namespace art

@@ -22,13 +22,18 @@ inline const QColor kTextDark{0x2a, 0x1e, 0x10};
 QString copperFamily();
 QFont copper(int pixelSize, bool bold = false);
 
-// A named design-time picture at the given size (the art's own size when empty).
+// A named design-time picture at the given size (the art's own size when empty),
+// through the newest PictureCache when one exists (see PictureCache.h).
 // Names: "gear2", "Transgrey", "Transgreen", "Transred", "Scbt", "ExitBtn", "DialogBck", "OptionBck",
 // "Persobck", "heartplus", "heartminus", "consplus", "consminus", "intplus", "intminus", "wizplus",
 // "strplus", "strminus", "dexplus", "dexminus", "actionplus", "actionminus", "timeplus", "timeminus",
 // "bcard" (card back), "turnmarker", "greenl", "bluel", "dotgreen", "dotred", "dotgrey", "logo",
 // and every name the layouts use. Unknown names give a visible placeholder-free neutral frame.
 QPixmap picture(const QString& name, QSizeF size = {});
+// The same picture drawn afresh, whatever is cached.
+QPixmap drawPicture(const QString& name, QSizeF size = {});
+// The size in pixels of picture(name, size), known without drawing it.
+QSize pixelSize(const QString& name, QSizeF size = {});
 QSizeF naturalSize(const QString& name);
 bool hasPicture(const QString& name);
 

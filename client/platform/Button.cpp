@@ -16,12 +16,22 @@ void Button::setLabel(const QString& label) {
   update();
 }
 void Button::setIcon(const QPixmap& icon) {
+  drawIcon_ = nullptr;
   icon_ = icon;
+  update();
+}
+void Button::setIconSource(std::function<QPixmap()> draw) {
+  icon_ = QPixmap();
+  drawIcon_ = std::move(draw);
   update();
 }
 
 void Button::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   const QRectF r = boundingRect();
+  if (drawIcon_) {
+    icon_ = drawIcon_();
+    drawIcon_ = nullptr;
+  }
   p->setRenderHint(QPainter::Antialiasing);
   p->setRenderHint(QPainter::SmoothPixmapTransform);
   if (!icon_.isNull()) {

@@ -4,6 +4,7 @@
 #include "TextField.h"
 
 #include <QPixmap>
+#include <functional>
 
 namespace platform {
 
@@ -14,6 +15,8 @@ class Button : public DisplayObject {
   void setLabel(const QString& label);
   QString label() const { return label_; }
   void setIcon(const QPixmap& icon);  // icon buttons draw no plate
+  // The icon drawn when the button is first painted.
+  void setIconSource(std::function<QPixmap()> draw);
   void setFontSize(int size) {
     fontSize_ = size;
     update();
@@ -29,6 +32,7 @@ class Button : public DisplayObject {
  private:
   QString label_;
   QPixmap icon_;
+  std::function<QPixmap()> drawIcon_;
   int fontSize_ = 26;
   bool pressed_ = false;
 };

@@ -13,15 +13,31 @@ Picture::Picture(const QPixmap& pixmap, const QString& name, QGraphicsItem* pare
 }
 
 void Picture::setPixmap(const QPixmap& pixmap) {
+  draw_ = nullptr;
   pixmap_ = pixmap;
   const qreal dpr = pixmap.devicePixelRatio();
   setSize(pixmap.isNull() ? QSizeF(0, 0) : QSizeF(pixmap.width() / dpr, pixmap.height() / dpr));
 }
 
+void Picture::setPixmapSource(const QSize& pixelSize, std::function<QPixmap()> draw) {
+  pixmap_ = QPixmap();
+  draw_ = std::move(draw);
+  setSize(QSizeF(pixelSize));
+}
+
+const QPixmap& Picture::pixmap() const {
+  if (draw_) {
+    pixmap_ = draw_();
+    draw_ = nullptr;
+  }
+  return pixmap_;
+}
+
 void Picture::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
-  if (pixmap_.isNull()) return;
+  const QPixmap& pm = pixmap();
+  if (pm.isNull()) return;
   p->setRenderHint(QPainter::SmoothPixmapTransform);
-  p->drawPixmap(boundingRect(), pixmap_, QRectF(pixmap_.rect()));
+  p->drawPixmap(boundingRect(), pm, QRectF(pm.rect()));
 }
 
 RectShape::RectShape(const QSizeF& size, const QColor& fill, const QString& name, QGraphicsItem* parent)

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <functional>
 
 namespace platform {
 
@@ -13,12 +14,16 @@ class Picture : public DisplayObject {
   explicit Picture(const QString& name = {}, QGraphicsItem* parent = nullptr);
   explicit Picture(const QPixmap& pixmap, const QString& name = {}, QGraphicsItem* parent = nullptr);
   void setPixmap(const QPixmap& pixmap);  // the object takes the pixmap's natural size
-  const QPixmap& pixmap() const { return pixmap_; }
-  bool loaded() const { return !pixmap_.isNull(); }
+  // A pixmap drawn when the picture is first painted or asked for; the object
+  // takes its size in pixels now, so that pictures never shown are never drawn.
+  void setPixmapSource(const QSize& pixelSize, std::function<QPixmap()> draw);
+  const QPixmap& pixmap() const;
+  bool loaded() const { return draw_ || !pixmap_.isNull(); }
   void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
  private:
-  QPixmap pixmap_;
+  mutable QPixmap pixmap_;
+  mutable std::function<QPixmap()> draw_;
 };
 
 // A filled rectangle (the white card box, the transaction rows).

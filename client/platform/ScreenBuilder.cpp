@@ -31,6 +31,15 @@ void Panel::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   art::paintPanel(*p, boundingRect(), style_, label_);
 }
 
+namespace {
+
+// Eighteen screens are built at start and two show: each picture is drawn when first shown.
+std::function<QPixmap()> drawn(const QString& name, const QSizeF& size) {
+  return [name, size] { return art::picture(name, size); };
+}
+
+}  // namespace
+
 DisplayObject* ScreenBuilder::buildControl(const layout::Control& c, const RowText& rowText) {
   const QString label = c.textRow >= 0 && rowText ? rowText(c.textRow) : c.text;
   DisplayObject* obj = nullptr;
@@ -62,17 +71,20 @@ DisplayObject* ScreenBuilder::buildControl(const layout::Control& c, const RowTe
       b->setSize(c.rect.size());
       b->setLabel(label);
       b->setFontSize(c.fontSize);
-      if (!c.art.isEmpty()) b->setIcon(art::picture(c.art, c.rect.size()));
+      if (!c.art.isEmpty()) b->setIconSource(drawn(c.art, c.rect.size()));
       obj = b;
       break;
     }
     case layout::Kind::Picture: {
-      auto* pic = new Picture(art::picture(c.art, c.rect.size()), c.name);
+      auto* pic = new Picture(c.name);
+      pic->setPixmapSource(art::pixelSize(c.art, c.rect.size()), drawn(c.art, c.rect.size()));
       obj = pic;
       break;
     }
     case layout::Kind::Clip: {
-      auto* clip = new Clip(art::picture(c.art.isEmpty() ? "gear2" : c.art, c.rect.size()), c.name);
+      const QString name = c.art.isEmpty() ? "gear2" : c.art;
+      auto* clip = new Clip(QPixmap(), c.name);
+      clip->setPixmapSource(art::pixelSize(name, c.rect.size()), drawn(name, c.rect.size()));
       obj = clip;
       break;
     }
