@@ -105,8 +105,8 @@ void Startup::getDb() {
 }
 
 void Startup::getDbComplete(const QByteArray& body) {
-  pendingDb_ = body;
   if (!c.store.has(storeKey())) {
+    pendingDb_ = body;
     ui::Dialogs::Message ask{c.trad.text(Text::DownloadContent),
                              {{c.trad.text(Text::Ok), [this](platform::PointerEvent&) { doDbComplete(); }}}};
     // On the splash: the box leaves with it.
@@ -114,8 +114,10 @@ void Startup::getDbComplete(const QByteArray& body) {
     c.dialogs.message(ask);
     return;
   }
-  auto stored = json::parse(c.store.value(storeKey()));
-  c.catalogue.setBigdb(stored && stored->is_array() ? *stored : Json::array());
+  // The reply is not used: the catalogue stored for this release is, as its text
+  // (its records are parsed when first looked up).
+  pendingDb_.clear();
+  c.catalogue.setBigdbText(c.store.value(storeKey()));
   Login();
 }
 

@@ -222,6 +222,18 @@ bool looseEqual(const Json& a, const Json& b) {
   return a == b;
 }
 
+std::string looseKey(const Json& id) {
+  const auto keyed = [](char kind, const QString& text) { return kind + text.toStdString(); };
+  // Numbers and texts that read as numbers share the key of the number.
+  if (id.is_string()) {
+    bool ok = false;
+    const double d = text(id).trimmed().toDouble(&ok);
+    return ok ? keyed('n', text(Json(d))) : keyed('s', text(id));
+  }
+  if (id.is_number()) return keyed('n', text(Json(id.get<double>())));
+  return keyed('o', dump(id));
+}
+
 std::size_t count(const Json& value) {
   if (value.is_array() || value.is_object()) return value.size();
   return 0;

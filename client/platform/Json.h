@@ -50,6 +50,9 @@ bool isOne(const Json& value);
 bool truthy(const Json& value);
 // "12" equals 12; texts compare as texts, numbers numerically.
 bool looseEqual(const Json& a, const Json& b);
+// A key for hashing ids: values that looseEqual holds equal get the same key (the
+// converse need not hold, so a look-up compares with looseEqual after it).
+std::string looseKey(const Json& id);
 // Entries of a list, or values of an object; 0 for anything else.
 std::size_t count(const Json& value);
 // Calls fn on each element of a list, or each value of an object, in order.

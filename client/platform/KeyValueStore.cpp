@@ -21,8 +21,8 @@ struct KeyValueStore::Impl {
   QString connection;
   QString path;
   bool open = false;
-  QHash<QString, QByteArray> values;
-  QSet<QString> changed;
+  QSet<QString> keys;                  // every key, in the file or not yet flushed
+  QHash<QString, QByteArray> changed;  // values not yet flushed
 
   QSqlDatabase db() const { return QSqlDatabase::database(connection, false); }
 };
@@ -47,8 +47,8 @@ KeyValueStore::KeyValueStore(const QString& directory, const QString& name) : d(
     }
     QSqlQuery all(db);
     all.setForwardOnly(true);
-    if (all.exec(QStringLiteral("SELECT key, value FROM kv"))) {
-      while (all.next()) d->values.insert(all.value(0).toString(), all.value(1).toByteArray());
+    if (all.exec(QStringLiteral("SELECT key FROM kv"))) {
+      while (all.next()) d->keys.insert(all.value(0).toString());
     }
   }
 }
@@ -63,15 +63,28 @@ KeyValueStore::~KeyValueStore() {
   QSqlDatabase::removeDatabase(d->connection);
 }
 
-bool KeyValueStore::has(const QString& key) const { return d->values.contains(key); }
+bool KeyValueStore::has(const QString& key) const { return d->keys.contains(key); }
 
-QByteArray KeyValueStore::value(const QString& key) const { return d->values.value(key); }
+QByteArray KeyValueStore::value(const QString& key) const {
+  if (!d->keys.contains(key)) return {};
+  const auto pending = d->changed.constFind(key);
+  if (pending != d->changed.constEnd()) return *pending;
+  if (!d->open) return {};
+  QSqlQuery get(d->db());
+  get.setForwardOnly(true);
+  get.prepare(QStringLiteral("SELECT value FROM kv WHERE key = ?"));
+  get.bindValue(0, key);
+  if (!get.exec() || !get.next()) {
+    qCWarning(lcStore) << "cannot read from store" << get.lastError().text();
+    return {};
+  }
+  return get.value(0).toByteArray();
+}
 
 void KeyValueStore::set(const QString& key, const QByteArray& value) {
-  auto it = d->values.find(key);
-  if (it != d->values.end() && *it == value) return;
-  d->values.insert(key, value);
-  d->changed.insert(key);
+  if (d->keys.contains(key) && this->value(key) == value) return;
+  d->keys.insert(key);
+  d->changed.insert(key, value);
 }
 
 bool KeyValueStore::flush() {
@@ -84,9 +97,9 @@ bool KeyValueStore::flush() {
     db.rollback();
     return false;
   }
-  for (const QString& key : std::as_const(d->changed)) {
-    put.bindValue(0, key);
-    put.bindValue(1, d->values.value(key));
+  for (auto it = d->changed.cbegin(); it != d->changed.cend(); ++it) {
+    put.bindValue(0, it.key());
+    put.bindValue(1, it.value());
     if (!put.exec()) {
       qCWarning(lcStore) << "cannot write to store" << put.lastError().text();
       db.rollback();

@@ -1,6 +1,8 @@
 #pragma once
 // The persistent named key-value store ("qmk"), one SQLite file in the private
 // storage directory. Values are bytes; set() keeps them in memory, flush() writes.
+// Written values are read back from the file when asked for, not kept: the
+// stored catalogue is megabytes, and its parsed form is what the client keeps.
 #include <QByteArray>
 #include <QHash>
 #include <QString>
