@@ -9,6 +9,7 @@ namespace platform {
 Button::Button(const QString& name, QGraphicsItem* parent) : DisplayObject(name, parent) {
   setSize(QSizeF(200, 60));
   setAcceptedMouseButtons(Qt::LeftButton);
+  setBitmapCached(true);
 }
 
 void Button::setLabel(const QString& label) {

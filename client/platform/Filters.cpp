@@ -1,9 +1,13 @@
 #include "Filters.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QGraphicsEffect>
 #include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace platform {
 
@@ -27,6 +31,124 @@ class GreyEffect : public QGraphicsEffect {
   }
 };
 
+// Three box blurs of radius r/3 each, over an alpha map of w x h: close to a
+// Gaussian that fades out at r.
+void blurAlpha(std::vector<int>& a, int w, int h, int r) {
+  const int box = std::max(1, r / 3);
+  std::vector<int> line(std::max(w, h));
+  auto pass = [&](int count, int length, int step, int stride) {
+    for (int k = 0; k < count; ++k) {
+      int* p = a.data() + k * stride;
+      for (int i = 0; i < length; ++i) line[i] = p[i * step];
+      int sum = 0;
+      for (int i = -box; i <= box; ++i) sum += i >= 0 && i < length ? line[i] : 0;
+      for (int i = 0; i < length; ++i) {
+        p[i * step] = sum / (2 * box + 1);
+        const int in = i + box + 1, out = i - box;
+        sum += (in < length ? line[in] : 0) - (out >= 0 ? line[out] : 0);
+      }
+    }
+  };
+  for (int n = 0; n < 3; ++n) {
+    pass(h, w, 1, w);
+    pass(w, h, w, 1);
+  }
+}
+
+// A glow around an item's pixels: its picture blurred, tinted and drawn under it.
+// Each blur is drawn once for the item's picture and kept (the pulse's blur walks
+// a few pixels either way), so a frame of the pulse draws two pictures. The
+// effect's bounds hold the widest glow, so a pulse never moves them: a step
+// repaints only where the glow was or now is, and the item's own picture stays
+// as it was drawn.
+class GlowEffect : public QGraphicsEffect {
+ public:
+  static constexpr qreal kWidest = 255 / 2.5;
+
+  explicit GlowEffect(QGraphicsItem* target) : target_(target) {}
+  void set(const QColor& colour, qreal radius, qreal opacity) {
+    if (colour == colour_ && radius == radius_ && opacity == opacity_) return;
+    const QRectF before = glowRect();
+    colour_ = colour;
+    radius_ = radius;
+    opacity_ = opacity;
+    if (QGraphicsScene* scene = target_->scene()) scene->update(target_->mapRectToScene(before | glowRect()));
+  }
+  QRectF boundingRectFor(const QRectF& r) const override { return r.adjusted(-kWidest, -kWidest, kWidest, kWidest); }
+
+ protected:
+  void draw(QPainter* painter) override {
+    QPoint offset;
+    const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
+    if (source.isNull()) return;
+    const QTransform world = painter->worldTransform();
+    const int r = int(std::lround(radius_ * std::sqrt(std::abs(world.determinant()))));
+    painter->save();
+    // Pixel for pixel: an unscaled copy, which the raster engine does fastest without smoothing.
+    painter->setWorldTransform(QTransform());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const qreal opacity = painter->opacity();
+    if (opacity_ > 0 && r > 0) {
+      painter->setOpacity(opacity * opacity_);
+      painter->drawImage(offset - QPoint(r, r), halo(source, r));
+      painter->setOpacity(opacity);
+    }
+    painter->drawPixmap(offset, source);
+    painter->restore();
+  }
+
+ private:
+  QRectF glowRect() const {
+    const QRectF own = target_->boundingRect() | target_->childrenBoundingRect();
+    // A pixel more for the rounding of the radius on the screen.
+    const qreal m = radius_ + 1;
+    return own.adjusted(-m, -m, m, m);
+  }
+
+  const QImage& halo(const QPixmap& source, int r) {
+    // The item may be drawn again for a frame; what counts is whether its pixels changed.
+    const QImage src = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (source.cacheKey() != pictureKey_) {
+      pictureKey_ = source.cacheKey();
+      const size_t key = qHashBits(src.constBits(), src.sizeInBytes(), qHash(src.size()));
+      if (key != sourceKey_) halos_.clear();
+      sourceKey_ = key;
+    }
+    if (colour_.rgb() != tint_) {
+      halos_.clear();
+      tint_ = colour_.rgb();
+    }
+    for (auto& [radius, image] : halos_)
+      if (radius == r) return image;
+    const int w = src.width() + 2 * r, h = src.height() + 2 * r;
+    std::vector<int> alpha(std::size_t(w) * h, 0);
+    for (int y = 0; y < src.height(); ++y) {
+      const QRgb* line = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+      for (int x = 0; x < src.width(); ++x) alpha[std::size_t(y + r) * w + x + r] = qAlpha(line[x]);
+    }
+    blurAlpha(alpha, w, h, r);
+    QImage glow(w, h, QImage::Format_ARGB32_Premultiplied);
+    const int red = qRed(tint_), green = qGreen(tint_), blue = qBlue(tint_);
+    for (int y = 0; y < h; ++y) {
+      QRgb* line = reinterpret_cast<QRgb*>(glow.scanLine(y));
+      const int* a = alpha.data() + std::size_t(y) * w;
+      for (int x = 0; x < w; ++x) line[x] = qRgba(red * a[x] / 255, green * a[x] / 255, blue * a[x] / 255, a[x]);
+    }
+    if (halos_.size() >= kKept) halos_.erase(halos_.begin());
+    halos_.emplace_back(r, std::move(glow));
+    return halos_.back().second;
+  }
+
+  static constexpr std::size_t kKept = 16;
+  QGraphicsItem* target_;
+  QColor colour_ = Qt::white;
+  qreal radius_ = 0, opacity_ = 0;
+  qint64 pictureKey_ = 0;  // the item's picture last drawn, and a hash of its pixels
+  size_t sourceKey_ = 0;
+  QRgb tint_ = 0;
+  std::vector<std::pair<int, QImage>> halos_;  // blur radius in pixels -> glow, oldest first
+};
+
 }  // namespace
 
 void Filters::greyscale(QGraphicsItem* item) {
@@ -35,16 +157,12 @@ void Filters::greyscale(QGraphicsItem* item) {
 
 void Filters::glow(QGraphicsItem* item, const QColor& colour, qreal blurX, qreal blurY, qreal opacity) {
   if (!item) return;
-  auto* e = dynamic_cast<QGraphicsDropShadowEffect*>(item->graphicsEffect());
+  auto* e = dynamic_cast<GlowEffect*>(item->graphicsEffect());
   if (!e) {
-    e = new QGraphicsDropShadowEffect;
+    e = new GlowEffect(item);
     item->setGraphicsEffect(e);
   }
-  QColor c = colour;
-  c.setAlphaF(std::clamp<qreal>(opacity, 0, 1));
-  e->setColor(c);
-  e->setOffset(0, 0);
-  e->setBlurRadius(std::clamp<qreal>((blurX + blurY) / 2, 0, 255) / 2.5);
+  e->set(colour, std::clamp<qreal>((blurX + blurY) / 2, 0, 255) / 2.5, std::clamp<qreal>(opacity, 0, 1));
 }
 
 void Filters::clear(QGraphicsItem* item) {
@@ -53,8 +171,6 @@ void Filters::clear(QGraphicsItem* item) {
 
 bool Filters::hasGrey(QGraphicsItem* item) { return item && dynamic_cast<GreyEffect*>(item->graphicsEffect()); }
 
-bool Filters::hasGlow(QGraphicsItem* item) {
-  return item && dynamic_cast<QGraphicsDropShadowEffect*>(item->graphicsEffect());
-}
+bool Filters::hasGlow(QGraphicsItem* item) { return item && dynamic_cast<GlowEffect*>(item->graphicsEffect()); }
 
 }  // namespace platform

@@ -6,9 +6,10 @@
 
 namespace platform {
 
-Picture::Picture(const QString& name, QGraphicsItem* parent) : DisplayObject(name, parent) {}
+Picture::Picture(const QString& name, QGraphicsItem* parent) : DisplayObject(name, parent) { setBitmapCached(true); }
 
 Picture::Picture(const QPixmap& pixmap, const QString& name, QGraphicsItem* parent) : DisplayObject(name, parent) {
+  setBitmapCached(true);
   setPixmap(pixmap);
 }
 
@@ -55,7 +56,10 @@ void RectShape::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
     p->drawRect(boundingRect());
 }
 
-Clip::Clip(const QPixmap& pixmap, const QString& name, QGraphicsItem* parent) : Picture(pixmap, name, parent) {}
+// Turning, it changes every frame: a bitmap of it would be redrawn every frame.
+Clip::Clip(const QPixmap& pixmap, const QString& name, QGraphicsItem* parent) : Picture(pixmap, name, parent) {
+  setBitmapCached(false);
+}
 
 Clip::~Clip() { stop(); }
 

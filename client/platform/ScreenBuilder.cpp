@@ -13,7 +13,10 @@ namespace platform {
 Screen::Screen(const QString& name, const QSizeF& size, const QString& background)
     : DisplayObject(name), background_(background) {
   setSize(size);
-  if (!background_.isEmpty()) setAcceptedMouseButtons(Qt::LeftButton);
+  if (!background_.isEmpty()) {
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setBitmapCached(true);
+  }
 }
 
 void Screen::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
@@ -25,6 +28,7 @@ Panel::Panel(const QString& name, const QSizeF& size, const QString& style, cons
     : DisplayObject(name), style_(style), label_(label) {
   setSize(size);
   setAcceptedMouseButtons(Qt::LeftButton);
+  setBitmapCached(true);
 }
 
 void Panel::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {

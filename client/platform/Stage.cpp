@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 
 namespace platform {
@@ -25,8 +26,16 @@ class StageView : public QGraphicsView {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
-    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    // No smooth pixmap transform by default: with it, Qt draws even an unscaled bitmap
+    // through its span fillers (spread over a thread pool), and every item bitmap and
+    // the backdrop are copied unscaled; items that scale pictures ask for it themselves.
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
+    // The backdrop never changes: drawn once, then copied where the window repaints.
+    setCacheMode(QGraphicsView::CacheBackground);
+    // The backdrop covers the whole window: nothing needs erasing before a repaint.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setBackgroundBrush(QColor(0x0a, 0x0f, 0x1e));
     setWindowTitle("Card Battle");
   }
@@ -67,6 +76,8 @@ Stage::Stage(const QSize& stageSize, QObject* parent)
       frameObserver_(std::make_shared<FrameObserver>()) {
   scene_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size_)));
   scene_->setItemIndexMethod(QGraphicsScene::NoIndex);
+  // Items drawn as bitmaps keep them here: full-screen backgrounds are a few megabytes each.
+  QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 96 * 1024));
   root_ = new DisplayObject("stage");
   top_ = new DisplayObject("toplayer");
   // Added after the root, the top layer is drawn above it; the client gives it its z-value.
@@ -121,7 +132,7 @@ QImage Stage::grab() const {
   QImage img(size_, QImage::Format_ARGB32_Premultiplied);
   img.fill(QColor(0x0a, 0x0f, 0x1e));
   QPainter p(&img);
-  p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+  p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   art::paintScreenBackground(p, QRectF(QPointF(0, 0), QSizeF(size_)), "ink");
   scene_->render(&p, QRectF(QPointF(0, 0), QSizeF(size_)), QRectF(QPointF(0, 0), QSizeF(size_)));
   return img;

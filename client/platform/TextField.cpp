@@ -11,6 +11,7 @@ namespace platform {
 
 TextField::TextField(const QString& name, QGraphicsItem* parent) : DisplayObject(name, parent) {
   setSize(QSizeF(100, 30));
+  setBitmapCached(true);
 }
 
 void TextField::setText(const QString& text) {
