@@ -36,7 +36,8 @@ const platform::TextFormat& Item::priceFormat() { return sharedFormat(); }
 void Item::create(const Json& record) {
   if (boxMC) return;
   id = json::text(json::at(record, "id"));
-  dbid = json::text(json::at(record, "dbid"));
+  copyId = json::at(record, "dbid");
+  dbid = json::text(copyId);
   const long long price = json::integer(json::at(record, "price"));
   balance = static_cast<int>(std::clamp<long long>(price, 0, std::numeric_limits<int>::max()));
   if (json::has(record, "equip")) equip = json::text(json::at(record, "equip"));

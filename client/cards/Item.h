@@ -35,6 +35,8 @@ class Item : public QObject {
   void create(const Json& record);
 
   QString id, dbid, name, pimg, equip;
+  // The record's dbid as it came, a number or a text: lists compare copy ids loosely.
+  Json copyId;
   int balance = 0;
   SpriteItem* boxMC = nullptr;
   int state = 0;

@@ -9,15 +9,90 @@
 #include <QSet>
 #include <QTimer>
 
+#include <algorithm>
+#include <climits>
+#include <limits>
+#include <string>
+#include <unordered_map>
+
 namespace cards {
 
 namespace {
 
-QString dbidOf(const Json& record) { return json::text(json::at(record, "dbid")); }
+const Json& dbidOf(const Json& record) { return json::at(record, "dbid"); }
 // A copy id is a number or a text; anything else names no card.
-bool isCardRecord(const Json& record) {
-  const Json& dbid = json::at(record, "dbid");
-  return (dbid.is_number() || dbid.is_string()) && !json::text(dbid).isEmpty();
+bool isCopyId(const Json& dbid) { return (dbid.is_number() || dbid.is_string()) && !json::text(dbid).isEmpty(); }
+bool isCardRecord(const Json& record) { return isCopyId(dbidOf(record)); }
+
+// Cards by the loose key of their copy id, for one pass over a reply: a look-up
+// is a hash and a comparison or two instead of a walk through the list.
+class CardsById {
+ public:
+  explicit CardsById(const QList<Item*>& cards) {
+    byKey_.reserve(std::size_t(cards.size()) + 16);
+    for (int i = 0; i < cards.size(); ++i) add(cards[i], cards[i]->copyId, i);
+  }
+  // card is none for a copy a card is about to be made for.
+  void add(Item* card, const Json& copyId, int position) {
+    byKey_.emplace(json::looseKey(copyId), Entry{card, &copyId, position, false});
+  }
+  // The first in list order, as a walk through the list would find it.
+  Item* find(const Json& dbid) const {
+    const Entry* best = nullptr;
+    forEachMatch(dbid, [&best](Entry& e) {
+      if (!best || e.position < best->position) best = &e;
+    });
+    return best ? best->card : nullptr;
+  }
+  // Marks every card the copy id names; false when none does.
+  bool markNamed(const Json& dbid) {
+    bool any = false;
+    forEachMatch(dbid, [&any](Entry& e) { any = e.named = true; });
+    return any;
+  }
+  bool named(Item* card) const {
+    bool seen = false;
+    forEachMatch(card->copyId, [&seen, card](Entry& e) { seen = seen || (e.card == card && e.named); });
+    return seen;
+  }
+
+ private:
+  struct Entry {
+    Item* card;
+    const Json* copyId;
+    int position;
+    bool named;
+  };
+  template <class Fn>
+  void forEachMatch(const Json& dbid, Fn fn) const {
+    const auto [first, last] = byKey_.equal_range(json::looseKey(dbid));
+    for (auto it = first; it != last; ++it)
+      if (json::looseEqual(*it->second.copyId, dbid)) fn(const_cast<Entry&>(it->second));
+  }
+  std::unordered_multimap<std::string, Entry> byKey_;
+};
+
+// Whether moving each card up by a row and a gap for every card that left above
+// it gives what removing the cards one after another gives (del compares with the
+// places the earlier removals left). It does unless, on the way, a card would
+// reach or pass one it was below: y stays in its order while, for any two cards
+// between two kept ones, the gap between them is more than the rows that leave
+// it. `cards` is in y order.
+bool removalKeepsOrder(const std::vector<std::pair<qreal, bool>>& cards) {
+  qreal highest = -std::numeric_limits<qreal>::infinity();  // of y - gap * k since the last kept card
+  int k = 0;
+  for (const auto& [y, gone] : cards) {
+    const qreal z = y - ListItem::kRowGap * k;
+    if (k > 0 && !(z > highest - ListItem::kRowGap)) return false;
+    highest = std::max(highest, z);
+    if (gone) {
+      ++k;
+    } else {
+      highest = y;
+      k = 1;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -102,27 +177,79 @@ void ListItem::updateCursor() {
 }
 
 void ListItem::loadFromJS(const Json& list, int topme) {
-  const Json records = json::values(list);
-  QSet<QString> wanted;
-  for (const Json& r : records)
-    if (isCardRecord(r)) wanted.insert(dbidOf(r));
-  const QList<Item*> before = items;
-  for (Item* card : before)
-    if (!wanted.contains(card->dbid)) card->delMe();
-  for (const Json& r : records) {
-    if (!isCardRecord(r) || exists(dbidOf(r))) continue;
-    Item* card = add(r);
-    if (topme == 1) putmetop2(card);
+  CardsById known(items);
+  // The records in order whose copy id no card has: cards are made for them.
+  std::vector<const Json*> fresh;
+  if (list.is_array() || list.is_object())
+    for (const Json& r : list) {
+      const Json& dbid = dbidOf(r);
+      if (!isCopyId(dbid) || known.markNamed(dbid)) continue;
+      fresh.push_back(&r);
+      known.add(nullptr, dbid, INT_MAX);
+    }
+  std::vector<Item*> gone;
+  for (Item* card : items)
+    if (!known.named(card)) gone.push_back(card);
+  // New cards on top re-lay every row: what the cards that left would have moved does not count.
+  const bool relayout = topme == 1 && !fresh.empty();
+  removeAll(gone, !relayout);
+
+  // New cards: on top, the last topmost (each put on top in turn), or below the others.
+  qreal y = items.isEmpty() ? -kRowGap : getYMax();
+  QList<Item*> added;
+  for (const Json* r : fresh) {
+    y += kRowGap;
+    added.prepend(addAt(*r, relayout ? 0 : y));
+  }
+  if (relayout) {
+    // They were appended in order: they become the first, the last first.
+    items.remove(items.size() - added.size(), added.size());
+    items = added + items;
+    for (int i = 0; i < items.size(); ++i)
+      if (items[i]->boxMC) items[i]->boxMC->setY(kRow * i);
   }
   updateCursor();
+}
+
+void ListItem::removeAll(const std::vector<Item*>& gone, bool closeGaps) {
+  if (gone.empty()) return;
+  const QSet<Item*> leaving(gone.begin(), gone.end());
+  if (closeGaps) {
+    // A few cards, or places a one-pass shift would not reproduce: one after another.
+    constexpr std::size_t kFew = 4;
+    std::vector<std::pair<qreal, bool>> byY;
+    if (gone.size() > kFew) {
+      for (Item* card : items) byY.emplace_back(card->boxMC ? card->boxMC->y() : 0, leaving.contains(card));
+      std::stable_sort(byY.begin(), byY.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+    if (gone.size() <= kFew || !removalKeepsOrder(byY)) {
+      for (Item* card : gone) card->delMe();
+      return;
+    }
+    // Each kept card moves up by a gap per card that left above it.
+    std::vector<qreal> leftAt;  // the y of every card that leaves, in y order
+    for (const auto& [y, out] : byY)
+      if (out) leftAt.push_back(y);
+    for (Item* card : items) {
+      if (leaving.contains(card) || !card->boxMC) continue;
+      const auto above = std::lower_bound(leftAt.begin(), leftAt.end(), card->boxMC->y()) - leftAt.begin();
+      card->boxMC->setY(card->boxMC->y() - kRowGap * qreal(above));
+    }
+  }
+  items.removeIf([&leaving](Item* card) { return leaving.contains(card); });
+  for (Item* card : gone) {
+    card->_mylist = nullptr;
+    releaseBox(card->boxMC);
+  }
 }
 
 void ListItem::showList(const Json& list, const QString& eventType, const QString& action) {
   greyAll();
   if (!action.isEmpty())
     for (Item* card : items) card->removeAction(action, eventType);
+  const CardsById known(items);
   json::forEach(list, [&](const Json& r) {
-    Item* card = isCardRecord(r) ? exists(dbidOf(r)) : nullptr;
+    Item* card = isCardRecord(r) ? known.find(dbidOf(r)) : nullptr;
     if (!card) return;
     card->showMe();
     putmetop2(card);
@@ -130,11 +257,13 @@ void ListItem::showList(const Json& list, const QString& eventType, const QStrin
   });
 }
 
-Item* ListItem::add(const Json& record) {
+Item* ListItem::add(const Json& record) { return addAt(record, items.isEmpty() ? 0 : getYMax() + kRowGap); }
+
+Item* ListItem::addAt(const Json& record, qreal y) {
   auto* card = new Item(env_);
   card->create(record);
   card->_mylist = this;
-  card->boxMC->setPos(0, items.isEmpty() ? 0 : getYMax() + kRowGap);
+  card->boxMC->setPos(0, y);
   card->greyscale();
   const QString action = actionFor(mh);
   if (!action.isEmpty()) card->addAction(action);
@@ -225,13 +354,11 @@ void ListItem::putmetop(SpriteItem* box) {
   }
 }
 
-Item* ListItem::exists(const QString& dbid) const {
+Item* ListItem::exists(const Json& dbid) const {
   for (Item* card : items)
-    if (card->dbid == dbid) return card;
+    if (json::looseEqual(card->copyId, dbid)) return card;
   return nullptr;
 }
-
-Item* ListItem::findItemByDbId(const QString& dbid) const { return exists(dbid); }
 
 Item* ListItem::findItem(const QString& cardName) const {
   for (Item* card : items)

@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <vector>
 
 namespace platform {
 class DisplayObject;
@@ -56,8 +57,13 @@ class ListItem {
   void removeEquip(Item* item, const QString& key);
   void moveList(Item* item, ListItem* dest);
   void putmetop(SpriteItem* box);
-  Item* exists(const QString& dbid) const;
-  Item* findItemByDbId(const QString& dbid) const;
+  // The first card whose copy id equals dbid loosely (12, "12", "12.0" and " 12" name one copy).
+  Item* exists(const Json& dbid) const;
+  Item* exists(const QString& dbid) const { return exists(json::fromQString(dbid)); }
+  Item* exists(const char* dbid) const { return exists(Json(dbid)); }
+  Item* findItemByDbId(const Json& dbid) const { return exists(dbid); }
+  Item* findItemByDbId(const QString& dbid) const { return exists(dbid); }
+  Item* findItemByDbId(const char* dbid) const { return exists(dbid); }
   Item* findItem(const QString& cardName) const;
   int findIndice(Item* item) const;
   int getCount() const;
@@ -75,6 +81,10 @@ class ListItem {
   void clear();
 
  private:
+  // Removes the cards that left (in list order) and, with closeGaps, moves the
+  // others up as del does, card after card.
+  void removeAll(const std::vector<Item*>& gone, bool closeGaps);
+  Item* addAt(const Json& record, qreal y);
   void buildHandle();
   void doScroll(const platform::PointerEvent& e);
   QRectF paneRect() const;  // the pane in the screen's coordinates

@@ -203,7 +203,7 @@ void Animations::doPlayAnimComplete(const Json& item, const Json& d1, const Json
   // Only a copy that is not there yet joins the opponent's cards (one name, one card), within the board's limit.
   cards::ListItem* theirs = f.context().cards.myLYourInused;
   const QString dbid = json::text(json::at(item, "dbid"));
-  if (side == 2 && theirs && !dbid.isEmpty() && !theirs->exists(dbid) &&
+  if (side == 2 && theirs && !dbid.isEmpty() && !theirs->exists(json::at(item, "dbid")) &&
       std::size_t(theirs->getCount()) < Board::kMaxListCards)
     theirs->add(item);
   tweenItemPlay(view, seat, false);

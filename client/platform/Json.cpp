@@ -230,6 +230,12 @@ std::string looseKey(const Json& id) {
     const double d = text(id).trimmed().toDouble(&ok);
     return ok ? keyed('n', text(Json(d))) : keyed('s', text(id));
   }
+  // Whole numbers below 10^15 print as their digits either way; the common case, made quick.
+  constexpr long long kExact = 1000000000000000;
+  if (id.is_number_unsigned() && id.get<unsigned long long>() < kExact)
+    return 'n' + std::to_string(id.get<unsigned long long>());
+  if (id.is_number_integer() && !id.is_number_unsigned() && std::llabs(id.get<long long>()) < kExact)
+    return 'n' + std::to_string(id.get<long long>());
   if (id.is_number()) return keyed('n', text(Json(id.get<double>())));
   return keyed('o', dump(id));
 }
