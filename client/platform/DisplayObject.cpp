@@ -65,8 +65,6 @@ void DisplayObject::setChildIndex(DisplayObject* child, int index) {
   int from = list.indexOf(child);
   if (from < 0) return;
   index = std::clamp(index, 0, int(list.size()) - 1);
-  // Already there (a card put on top as it is added): nothing to restack.
-  if (from == index) return;
   list.move(from, index);
   // Rebuild stacking: stackBefore moves an item just below a sibling.
   for (int i = list.size() - 2; i >= 0; --i) list[i]->stackBefore(list[i + 1]);
