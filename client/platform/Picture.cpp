@@ -44,6 +44,7 @@ void Picture::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
 RectShape::RectShape(const QSizeF& size, const QColor& fill, const QString& name, QGraphicsItem* parent)
     : DisplayObject(name, parent), fill_(fill) {
   setSize(size);
+  setBitmapCached(true);
 }
 
 void RectShape::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {

@@ -11,6 +11,7 @@ namespace platform {
 class ScrollBar : public DisplayObject {
  public:
   explicit ScrollBar(ScrollPane* pane) : DisplayObject("scrollbar", pane), pane_(pane) {
+    setBitmapCached(true);
     addPressHandler([this](PointerEvent& e) { pressAt(e.localPos.y()); });
   }
   void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
@@ -55,6 +56,7 @@ class ScrollBar : public DisplayObject {
 
 ScrollPane::ScrollPane(const QString& name, QGraphicsItem* parent) : DisplayObject(name, parent) {
   setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+  setBitmapCached(true);
   setSize(QSizeF(420, 400));
   bar_ = new ScrollBar(this);
   layoutBar();

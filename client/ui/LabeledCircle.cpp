@@ -9,6 +9,7 @@ namespace ui {
 LabeledCircle::LabeledCircle(qreal radius, const QString& label, qreal x, qreal y, platform::DisplayObject* where,
                              int green)
     : platform::DisplayObject("LabeledCircle"), gr(green) {
+  setBitmapCached(true);
   tf = new platform::TextField("label");
   platform::TextFormat f;
   f.size = 20;
