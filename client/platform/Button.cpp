@@ -9,7 +9,7 @@ namespace platform {
 Button::Button(const QString& name, QGraphicsItem* parent) : DisplayObject(name, parent) {
   setSize(QSizeF(200, 60));
   setAcceptedMouseButtons(Qt::LeftButton);
-  setBitmapCached(true);
+  setBitmapCachedOnRedraw();
 }
 
 void Button::setLabel(const QString& label) {
@@ -28,6 +28,7 @@ void Button::setIconSource(std::function<QPixmap()> draw) {
 }
 
 void Button::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+  drawing();
   const QRectF r = boundingRect();
   if (drawIcon_) {
     icon_ = drawIcon_();

@@ -129,6 +129,17 @@ void DisplayObject::setBitmapCached(bool cached) {
   setCacheMode(cached ? QGraphicsItem::DeviceCoordinateCache : QGraphicsItem::NoCache);
 }
 
+void DisplayObject::drawing() {
+  if (!cacheOnRedraw_ || cacheMode() != QGraphicsItem::NoCache) return;
+  if (!drawnOnce_) {
+    drawnOnce_ = true;
+    return;
+  }
+  // Drawn directly this time; the switch itself repaints nothing.
+  cacheOnRedraw_ = false;
+  setBitmapCached(true);
+}
+
 QRectF DisplayObject::boundingRect() const {
   if (explicitSize_.isValid()) return QRectF(QPointF(0, 0), explicitSize_);
   return QRectF();

@@ -74,6 +74,11 @@ class DisplayObject : public QGraphicsObject {
   QPointF stagePos() const { return scenePos(); }
 
   void setBitmapCached(bool cached);
+  // Drawn as a device bitmap from its second drawing on: most of a screen is
+  // drawn once and never again, and drawing into a bitmap costs a first frame an
+  // extra copy (starts and screen changes wait for those); what is drawn again
+  // (under an animation, a pulse, a moving card) is then copied, not redrawn.
+  void setBitmapCachedOnRedraw(bool on = true) { cacheOnRedraw_ = on; }
 
   // Handlers. Press = pointer down. Returns a handle for removal.
   int addPressHandler(PointerHandler h);
@@ -92,6 +97,8 @@ class DisplayObject : public QGraphicsObject {
   void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
 
  protected:
+  // The paint() of an object that may be cached on redraw calls this first.
+  void drawing();
   void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
   void mouseMoveEvent(QGraphicsSceneMouseEvent* e) override;
   void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
@@ -113,6 +120,8 @@ class DisplayObject : public QGraphicsObject {
   qreal sx_ = 1, sy_ = 1;
   std::map<int, Entry> handlers_;
   QPointer<DisplayObject> pressTarget_;
+  bool cacheOnRedraw_ = false;
+  bool drawnOnce_ = false;
 };
 
 }  // namespace platform

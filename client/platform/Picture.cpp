@@ -6,10 +6,12 @@
 
 namespace platform {
 
-Picture::Picture(const QString& name, QGraphicsItem* parent) : DisplayObject(name, parent) { setBitmapCached(true); }
+Picture::Picture(const QString& name, QGraphicsItem* parent) : DisplayObject(name, parent) {
+  setBitmapCachedOnRedraw();
+}
 
 Picture::Picture(const QPixmap& pixmap, const QString& name, QGraphicsItem* parent) : DisplayObject(name, parent) {
-  setBitmapCached(true);
+  setBitmapCachedOnRedraw();
   setPixmap(pixmap);
 }
 
@@ -37,6 +39,7 @@ const QPixmap& Picture::pixmap() const {
 void Picture::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   const QPixmap& pm = pixmap();
   if (pm.isNull()) return;
+  drawing();
   p->setRenderHint(QPainter::SmoothPixmapTransform);
   p->drawPixmap(boundingRect(), pm, QRectF(pm.rect()));
 }
@@ -44,10 +47,11 @@ void Picture::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
 RectShape::RectShape(const QSizeF& size, const QColor& fill, const QString& name, QGraphicsItem* parent)
     : DisplayObject(name, parent), fill_(fill) {
   setSize(size);
-  setBitmapCached(true);
+  setBitmapCachedOnRedraw();
 }
 
 void RectShape::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+  drawing();
   p->setRenderHint(QPainter::Antialiasing, radius_ > 0);
   p->setPen(borderWidth_ > 0 ? QPen(border_, borderWidth_) : Qt::NoPen);
   p->setBrush(fill_);
@@ -59,7 +63,7 @@ void RectShape::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
 
 // Turning, it changes every frame: a bitmap of it would be redrawn every frame.
 Clip::Clip(const QPixmap& pixmap, const QString& name, QGraphicsItem* parent) : Picture(pixmap, name, parent) {
-  setBitmapCached(false);
+  setBitmapCachedOnRedraw(false);
 }
 
 Clip::~Clip() { stop(); }

@@ -15,12 +15,13 @@ Screen::Screen(const QString& name, const QSizeF& size, const QString& backgroun
   setSize(size);
   if (!background_.isEmpty()) {
     setAcceptedMouseButtons(Qt::LeftButton);
-    setBitmapCached(true);
+    setBitmapCachedOnRedraw();
   }
 }
 
 void Screen::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   if (background_.isEmpty()) return;
+  drawing();
   art::paintScreenBackground(*p, boundingRect(), background_);
 }
 
@@ -28,10 +29,11 @@ Panel::Panel(const QString& name, const QSizeF& size, const QString& style, cons
     : DisplayObject(name), style_(style), label_(label) {
   setSize(size);
   setAcceptedMouseButtons(Qt::LeftButton);
-  setBitmapCached(true);
+  setBitmapCachedOnRedraw();
 }
 
 void Panel::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+  drawing();
   art::paintPanel(*p, boundingRect(), style_, label_);
 }
 

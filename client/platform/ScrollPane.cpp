@@ -11,10 +11,11 @@ namespace platform {
 class ScrollBar : public DisplayObject {
  public:
   explicit ScrollBar(ScrollPane* pane) : DisplayObject("scrollbar", pane), pane_(pane) {
-    setBitmapCached(true);
+    setBitmapCachedOnRedraw();
     addPressHandler([this](PointerEvent& e) { pressAt(e.localPos.y()); });
   }
   void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
+    drawing();
     const QRectF r = boundingRect();
     const qreal max = pane_->maxVerticalScrollPosition();
     p->setRenderHint(QPainter::Antialiasing);
@@ -56,7 +57,7 @@ class ScrollBar : public DisplayObject {
 
 ScrollPane::ScrollPane(const QString& name, QGraphicsItem* parent) : DisplayObject(name, parent) {
   setFlag(QGraphicsItem::ItemClipsChildrenToShape);
-  setBitmapCached(true);
+  setBitmapCachedOnRedraw();
   setSize(QSizeF(420, 400));
   bar_ = new ScrollBar(this);
   layoutBar();
@@ -119,6 +120,7 @@ void ScrollPane::layoutBar() {
 }
 
 void ScrollPane::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+  drawing();
   p->setRenderHint(QPainter::Antialiasing);
   p->setPen(QPen(QColor(0xa8, 0x86, 0x2a, 150), 1.5));
   p->setBrush(QColor(0, 0, 0, 70));

@@ -11,7 +11,7 @@ namespace platform {
 
 TextField::TextField(const QString& name, QGraphicsItem* parent) : DisplayObject(name, parent) {
   setSize(QSizeF(100, 30));
-  setBitmapCached(true);
+  setBitmapCachedOnRedraw();
 }
 
 void TextField::setText(const QString& text) {
@@ -53,6 +53,7 @@ QFont TextField::font() const {
 }
 
 void TextField::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+  drawing();
   const QRectF r = boundingRect();
   if (background_.isValid()) {
     p->setRenderHint(QPainter::Antialiasing);

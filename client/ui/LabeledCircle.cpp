@@ -9,7 +9,7 @@ namespace ui {
 LabeledCircle::LabeledCircle(qreal radius, const QString& label, qreal x, qreal y, platform::DisplayObject* where,
                              int green)
     : platform::DisplayObject("LabeledCircle"), gr(green) {
-  setBitmapCached(true);
+  setBitmapCachedOnRedraw();
   tf = new platform::TextField("label");
   platform::TextFormat f;
   f.size = 20;
@@ -43,6 +43,7 @@ QRectF LabeledCircle::boundingRect() const { return QRectF(-radius_, -radius_, 2
 
 void LabeledCircle::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   if (radius_ <= 0) return;
+  drawing();
   p->setRenderHint(QPainter::Antialiasing);
   p->setPen(Qt::NoPen);
   p->setBrush(discColour());
