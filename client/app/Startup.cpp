@@ -115,10 +115,11 @@ void Startup::getDbComplete(const QByteArray& body) {
     return;
   }
   // The reply is not used: the catalogue stored for this release is, as its text
-  // (its records are parsed when first looked up).
+  // (its records are parsed when first looked up). The sign-in goes on first, so
+  // that the token request travels while the text is checked.
   pendingDb_.clear();
-  c.catalogue.setBigdbText(c.store.value(storeKey()));
   Login();
+  c.catalogue.setBigdbText(c.store.value(storeKey()));
 }
 
 void Startup::doDbComplete() {
