@@ -168,6 +168,8 @@ class PlatformSystem : public QObject {
     QVERIFY(!KeyValueStore(dir, "qmk").has("UUID"));
 
     QVERIFY(store->flush());
+    // Written values are read back from the file.
+    QCOMPARE(store->value("db17"), binary);
     {
       KeyValueStore reopened(dir, "qmk");
       QCOMPARE(reopened.value("UUID"), QByteArray("240305ABCDEFGHIJ"));
