@@ -23,7 +23,6 @@ class PictureCache {
 
   static PictureCache* current();
   QPixmap picture(const QString& name, const QSizeF& size);
-  const QString& folder() const { return folder_; }
 
  private:
   QString fileFor(const QString& key) const;

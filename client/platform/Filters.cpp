@@ -58,13 +58,11 @@ void blurAlpha(std::vector<int>& a, int w, int h, int r) {
 // A glow around an item's pixels: its picture blurred, tinted and drawn under it.
 // Each blur is drawn once for the item's picture and kept (the pulse's blur walks
 // a few pixels either way), so a frame of the pulse draws two pictures. The
-// effect's bounds hold the widest glow, so a pulse never moves them: a step
-// repaints only where the glow was or now is, and the item's own picture stays
-// as it was drawn.
+// effect's bounds hold the widest glow so far, so a pulse seldom moves them: a
+// step repaints only where the glow was or now is, and the item's own picture
+// stays as it was drawn.
 class GlowEffect : public QGraphicsEffect {
  public:
-  static constexpr qreal kWidest = 255 / 2.5;
-
   explicit GlowEffect(QGraphicsItem* target) : target_(target) {}
   void set(const QColor& colour, qreal radius, qreal opacity) {
     if (colour == colour_ && radius == radius_ && opacity == opacity_) return;
@@ -72,9 +70,16 @@ class GlowEffect : public QGraphicsEffect {
     colour_ = colour;
     radius_ = radius;
     opacity_ = opacity;
+    if (radius_ > widest_) {
+      widest_ = radius_;
+      updateBoundingRect();
+    }
     if (QGraphicsScene* scene = target_->scene()) scene->update(target_->mapRectToScene(before | glowRect()));
   }
-  QRectF boundingRectFor(const QRectF& r) const override { return r.adjusted(-kWidest, -kWidest, kWidest, kWidest); }
+  QRectF boundingRectFor(const QRectF& r) const override {
+    const qreal m = widest_ + 1;
+    return r.adjusted(-m, -m, m, m);
+  }
 
  protected:
   void draw(QPainter* painter) override {
@@ -142,7 +147,7 @@ class GlowEffect : public QGraphicsEffect {
   static constexpr std::size_t kKept = 16;
   QGraphicsItem* target_;
   QColor colour_ = Qt::white;
-  qreal radius_ = 0, opacity_ = 0;
+  qreal radius_ = 0, opacity_ = 0, widest_ = 0;
   qint64 pictureKey_ = 0;  // the item's picture last drawn, and a hash of its pixels
   size_t sourceKey_ = 0;
   QRgb tint_ = 0;

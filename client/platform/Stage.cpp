@@ -31,7 +31,6 @@ class StageView : public QGraphicsView {
     // the backdrop are copied unscaled; items that scale pictures ask for it themselves.
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
-    setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
     // The backdrop never changes: drawn once, then copied where the window repaints.
     setCacheMode(QGraphicsView::CacheBackground);
     // The backdrop covers the whole window: nothing needs erasing before a repaint.
