@@ -170,7 +170,7 @@ void ListItem::doScroll(const platform::PointerEvent& e) {
 
 void ListItem::updateCursor() {
   if (!wherec) return;
-  if (container && container->numChildren() > 0) wherec->refresh();
+  if (container && !container->childItems().isEmpty()) wherec->refresh();
   if (scbtn) scbtn->setVisible(wherec->maxVerticalScrollPosition() != 0 || items.size() > 8);
   wherec->setVerticalScrollPosition(0);
   if (scbtn) scbtn->setY(paneRect().y() - kHandleHalf);

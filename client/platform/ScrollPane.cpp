@@ -86,14 +86,20 @@ qreal ScrollPane::maxVerticalScrollPosition() const {
 }
 
 void ScrollPane::setVerticalScrollPosition(qreal v) {
-  pos_ = std::clamp<qreal>(v, 0, maxVerticalScrollPosition());
+  // The top needs no measure of the content, which walks every card of a long list.
+  scrollTo(v <= 0 ? 0 : std::clamp<qreal>(v, 0, maxVerticalScrollPosition()));
+}
+
+void ScrollPane::scrollTo(qreal v) {
+  pos_ = v;
   if (content_) content_->setPos(0, -pos_);
   if (bar_) bar_->update();
 }
 
 void ScrollPane::refresh() {
-  setVerticalScrollPosition(pos_);
-  layoutBar();
+  const qreal max = maxVerticalScrollPosition();
+  scrollTo(std::clamp<qreal>(pos_, 0, max));
+  layoutBar(max);
 }
 
 void ScrollPane::setScrollBarWidth(qreal w) {
@@ -109,12 +115,14 @@ void ScrollPane::setScrollTrackColour(const QColor& c) {
   if (bar_) bar_->update();
 }
 
-void ScrollPane::layoutBar() {
+void ScrollPane::layoutBar() { layoutBar(maxVerticalScrollPosition()); }
+
+void ScrollPane::layoutBar(qreal maxScroll) {
   if (!bar_) return;
   const QSizeF s = ownSize();
   bar_->setSize(QSizeF(barWidth_, s.height()));
   bar_->setPos(s.width() - barWidth_, 0);
-  bar_->setVisible(maxVerticalScrollPosition() > 0);
+  bar_->setVisible(maxScroll > 0);
   bar_->bringToFront();
   bar_->update();
 }

@@ -35,7 +35,9 @@ class ScrollPane : public DisplayObject {
   void wheelEvent(QGraphicsSceneWheelEvent* e) override;
 
  private:
+  void scrollTo(qreal v);  // v within 0..max
   void layoutBar();
+  void layoutBar(qreal maxScroll);
   QPointer<DisplayObject> content_;
   ScrollBar* bar_ = nullptr;
   qreal pos_ = 0, line_ = 100, barWidth_ = 16, arrowHeight_ = 16;
