@@ -96,7 +96,7 @@ Setup& setup() {
 }
 
 void BM_EmptyStageRender(benchmark::State& state) {
-  platform::Stage stage(setup().f.main->stage().size());
+  platform::Stage stage(setup().f.main->stage().size(), &setup().f.main->stage().look());
   for (auto _ : state) benchmark::DoNotOptimize(stage.grab());
 }
 BENCHMARK(BM_EmptyStageRender)->Unit(benchmark::kMillisecond);
