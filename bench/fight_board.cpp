@@ -8,7 +8,7 @@
 //                          list merges to itself, then one render.
 // Report BM_FullRefreshRedraw against each.
 #include "QtBenchmarkMain.h"
-#include "../tests/unit/fight_client_fixture.h"
+#include "FightClientFixture.h"
 #include "CachedPictures.h"
 #include "FightStream.h"
 

@@ -1,4 +1,5 @@
 // The fight server over real sockets: the password line, framing, commands and results.
+#include "FightPeer.h"
 #include "fight/FightConnection.h"
 #include "fight/FightService.h"
 #include "catalogue/Catalogue.h"
@@ -15,63 +16,6 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 constexpr int kWait = 10000;
-
-// A fight client that keeps every message it received.
-class Peer {
- public:
-  explicit Peer(quint16 port) {
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    QObject::connect(&socket, &QTcpSocket::readyRead, [this] { take(); });
-  }
-  bool connected() { return socket.state() == QAbstractSocket::ConnectedState || socket.waitForConnected(kWait); }
-  void send(const QByteArray& bytes) {
-    socket.write(bytes);
-    socket.flush();
-  }
-  // Sends the bytes as separate segments.
-  void sendSplit(const QList<QByteArray>& parts) {
-    for (const QByteArray& p : parts) {
-      send(p);
-      socket.waitForBytesWritten(kWait);
-      QTest::qWait(20);
-    }
-  }
-  std::vector<Json> of(const std::string& rettype) const {
-    std::vector<Json> out;
-    for (const Json& m : messages)
-      if (m.value("rettype", "") == rettype) out.push_back(m);
-    return out;
-  }
-  // Waits for one more message of this kind than there was before the call.
-  Json next(const std::string& rettype, const QByteArray& command = {}) {
-    const size_t before = of(rettype).size();
-    if (!command.isEmpty()) send(command);
-    if (!QTest::qWaitFor([&] { return of(rettype).size() > before; }, kWait)) return Json::object();
-    return of(rettype).back();
-  }
-  bool has(const std::string& rettype, size_t count) {
-    return QTest::qWaitFor([&] { return of(rettype).size() >= count; }, kWait);
-  }
-  bool closedByServer() {
-    return QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, kWait);
-  }
-
-  QTcpSocket socket;
-  std::vector<Json> messages;
-  QByteArray raw;
-
- private:
-  void take() {
-    raw += socket.readAll();
-    for (int nl = raw.indexOf('\n'); nl >= 0; nl = raw.indexOf('\n')) {
-      const QByteArray line = raw.left(nl);
-      raw.remove(0, nl + 1);
-      QList<QByteArray> pieces = line.split('|');
-      pieces.removeLast();
-      for (const QByteArray& piece : pieces) messages.push_back(Json::parse(piece.toStdString()));
-    }
-  }
-};
 
 std::vector<QString> names(const Json& list) {
   std::vector<QString> out;
@@ -103,9 +47,9 @@ class FightProtocolTest : public QObject {
   void cardDetailsComeInTheSeatsLanguage();
 
  private:
-  Peer* signIn(qint64 user);
+  FightPeer* signIn(qint64 user);
   std::unique_ptr<FightService> service;
-  std::vector<std::unique_ptr<Peer>> peers;
+  std::vector<std::unique_ptr<FightPeer>> peers;
   QString connection;
 };
 
@@ -136,11 +80,11 @@ void FightProtocolTest::cleanup() {
   QSqlDatabase::removeDatabase(connection);
 }
 
-Peer* FightProtocolTest::signIn(qint64 user) {
+FightPeer* FightProtocolTest::signIn(qint64 user) {
   auto pending = service->pendingFor(user);
   if (!pending) return nullptr;
-  peers.push_back(std::make_unique<Peer>(service->port()));
-  Peer* peer = peers.back().get();
+  peers.push_back(std::make_unique<FightPeer>(service->port()));
+  FightPeer* peer = peers.back().get();
   if (!peer->connected()) return nullptr;
   peer->send(QByteArray::number(user) + "/" + pending->pwd.toLatin1());
   const Json answer = peer->next("password");
@@ -166,7 +110,7 @@ void FightProtocolTest::passwordLine() {
   QVERIFY(service->createGame(1, 2) > 0);
   const QByteArray earlier = service->pendingFor(1)->pwd.toLatin1();
   const QByteArray pwd = service->pendingFor(1)->pwd.toLatin1();
-  Peer peer(service->port());
+  FightPeer peer(service->port());
   QVERIFY(peer.connected());
   if (how == "right")
     peer.send("1/" + pwd);
@@ -201,7 +145,7 @@ void FightProtocolTest::passwordLine() {
 
 void FightProtocolTest::refusedConnectionIgnoresCommands() {
   QVERIFY(service->createGame(1, 2) > 0);
-  Peer peer(service->port());
+  FightPeer peer(service->port());
   QVERIFY(peer.connected());
   peer.send("1/" + QByteArray(32, '0'));
   QCOMPARE(peer.next("password").value("password", ""), std::string("no"));
@@ -214,7 +158,7 @@ void FightProtocolTest::refusedConnectionIgnoresCommands() {
 
 void FightProtocolTest::severalAndSplitCommands() {
   QVERIFY(service->createGame(1, 2) > 0);
-  Peer* peer = signIn(1);
+  FightPeer* peer = signIn(1);
   QVERIFY(peer);
   peer->send("status|OP|myready|myinused|yourinused|ontrans|");
   QVERIFY(peer->has("ontrans", 1));
@@ -237,7 +181,7 @@ void FightProtocolTest::severalAndSplitCommands() {
   QVERIFY(peer->has("status", 2));
 
   // The opponent, who is not to move, is offered nothing.
-  Peer* other = signIn(2);
+  FightPeer* other = signIn(2);
   QVERIFY(other);
   QVERIFY(other->next("getplayable", "getplayable|")["playable"].empty());
   QCOMPARE(other->next("status", "status|")["myplay"].get<int>(), 0);
@@ -261,7 +205,7 @@ void FightProtocolTest::garbageNeverBreaksTheServer_data() {
 void FightProtocolTest::garbageNeverBreaksTheServer() {
   QFETCH(QByteArray, bytes);
   QVERIFY(service->createGame(1, 2) > 0);
-  Peer* peer = signIn(1);
+  FightPeer* peer = signIn(1);
   QVERIFY(peer);
   peer->send(bytes);
   const Json status = peer->next("status", "status|");
@@ -272,21 +216,21 @@ void FightProtocolTest::garbageNeverBreaksTheServer() {
 
 void FightProtocolTest::hugeUnterminatedInputDropsTheConnection() {
   QVERIFY(service->createGame(1, 2) > 0);
-  Peer* peer = signIn(1);
+  FightPeer* peer = signIn(1);
   QVERIFY(peer);
   peer->send(QByteArray(FightConnection::kMaxPending + 4096, 'a'));
   QVERIFY(peer->closedByServer());
-  Peer* again = signIn(1);
+  FightPeer* again = signIn(1);
   QVERIFY(again);
   QCOMPARE(again->next("status", "status|")["myplay"].get<int>(), 1);
 }
 
 void FightProtocolTest::refreshReportsEachSeatsChangesOnce() {
   QVERIFY(service->createGame(1, 2) > 0);
-  Peer* one = signIn(1);
-  Peer* two = signIn(2);
+  FightPeer* one = signIn(1);
+  FightPeer* two = signIn(2);
   QVERIFY(one && two);
-  for (Peer* p : {one, two}) p->next("refreshme", "refreshme|");  // the start of the game
+  for (FightPeer* p : {one, two}) p->next("refreshme", "refreshme|");  // the start of the game
   const Json quiet = one->next("refreshme", "refreshme|");
   QCOMPARE(quiet["length"].get<int>(), 0);
   QVERIFY(quiet["animlist"].empty());
@@ -300,7 +244,7 @@ void FightProtocolTest::refreshReportsEachSeatsChangesOnce() {
   QVERIFY(!equipment.empty());
   one->send(QByteArray::fromStdString("trydblclk/" + equipment + "|"));
   struct Row {
-    Peer* peer;
+    FightPeer* peer;
     int myready, myinused, yourinused;
   };
   for (const Row& row : {Row{one, 1, 1, 0}, Row{two, 0, 0, 1}}) {
@@ -326,13 +270,13 @@ void FightProtocolTest::refreshReportsEachSeatsChangesOnce() {
 
 void FightProtocolTest::giveUpEndsTheGameForBothAndIsPaidOnce() {
   const qint64 idg = service->createGame(1, 2);
-  Peer* one = signIn(1);
-  Peer* two = signIn(2);
+  FightPeer* one = signIn(1);
+  FightPeer* two = signIn(2);
   QVERIFY(one && two);
   QVERIFY(!one->next("refreshme", "refreshme|").contains("victory"));
   QVERIFY(!service->unpaidResultFor(1));
   two->send("killme|");
-  for (Peer* p : {two, one}) {  // two's own connection has surely handled its give-up first
+  for (FightPeer* p : {two, one}) {  // two's own connection has surely handled its give-up first
     const Json refresh = p->next("refreshme", "refreshme|");
     QCOMPARE(refresh.value("victory", ""), std::string("P1"));
     QCOMPARE(refresh["length"].get<int>(), 1);
@@ -357,7 +301,7 @@ void FightProtocolTest::giveUpEndsTheGameForBothAndIsPaidOnce() {
 // next refresh and wins it; a game against the computer is only dropped.
 void FightProtocolTest::leavingForANewGameGivesTheOldOneUp() {
   const qint64 idg = service->createGame(1, 2);
-  Peer* one = signIn(1);
+  FightPeer* one = signIn(1);
   QVERIFY(one);
   QVERIFY(!one->next("refreshme", "refreshme|").contains("victory"));
   const qint64 next = service->createGame(2, 0);
@@ -375,7 +319,7 @@ void FightProtocolTest::leavingForANewGameGivesTheOldOneUp() {
 
 void FightProtocolTest::tutorialAgainstTheComputerIsWonByTwoDaggerBlows() {
   const qint64 idg = service->createGame(1, 0);
-  Peer* peer = signIn(1);
+  FightPeer* peer = signIn(1);
   QVERIFY(peer);
   const auto hand = names(peer->next("myready", "myready|")["myready"]);
   const auto inPlay = names(peer->next("myinused", "myinused|")["myinused"]);
@@ -412,7 +356,7 @@ void FightProtocolTest::tutorialAgainstTheComputerIsWonByTwoDaggerBlows() {
 void FightProtocolTest::computerPlaysCardsTheClientHasNotSeen() {
   QVERIFY(service->createGame(1, 0) > 0);  // the first game is the lesson
   QVERIFY(service->createGame(1, 0) > 0);
-  Peer* peer = signIn(1);
+  FightPeer* peer = signIn(1);
   QVERIFY(peer);
   peer->next("refreshme", "refreshme|");
   Json unseen;
@@ -452,8 +396,8 @@ void FightProtocolTest::usedCardReachesEachSeatOnce() {
   QFETCH(int, itemId);
   QFETCH(bool, fromHand);
   const qint64 idg = service->createGame(1, 2);
-  Peer* one = signIn(1);
-  Peer* two = signIn(2);
+  FightPeer* one = signIn(1);
+  FightPeer* two = signIn(2);
   QVERIFY(one && two);
   FightCard card;
   QVERIFY(service->arrange(idg, [&](FightRules& r) {
@@ -463,7 +407,7 @@ void FightProtocolTest::usedCardReachesEachSeatOnce() {
     (fromHand ? me.hand : me.inPlay).push_back(card);
     me.actionPoints = 10;
   }));
-  for (Peer* p : {one, two}) p->next("refreshme", "refreshme|");
+  for (FightPeer* p : {one, two}) p->next("refreshme", "refreshme|");
   const std::string name = "I" + std::to_string(card.dbid);
   const Json targets = one->next("getplayable", "getplayable|")["playable"][name]["tg"];
   QVERIFY(!targets.empty());
@@ -497,8 +441,8 @@ void FightProtocolTest::usedCardReachesEachSeatOnce() {
 
 void FightProtocolTest::cardDetailsComeInTheSeatsLanguage() {
   QVERIFY(service->createGame(1, 2) > 0);
-  Peer* one = signIn(1);
-  Peer* two = signIn(2);
+  FightPeer* one = signIn(1);
+  FightPeer* two = signIn(2);
   QVERIFY(one && two);
   const Json card = one->next("myready", "myready|")["myready"].at(0);
   const QByteArray ask = "getitem/" + QByteArray::number(card["dbid"].get<qint64>()) + "|";
