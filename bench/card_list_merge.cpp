@@ -6,6 +6,7 @@
 #include "QtBenchmarkMain.h"
 #include "FightClientFixture.h"
 #include "CachedPictures.h"
+#include "cache/NetClassFactory.h"
 
 #include "cards/Cards.h"
 #include "cards/Item.h"

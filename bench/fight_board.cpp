@@ -10,6 +10,7 @@
 #include "QtBenchmarkMain.h"
 #include "FightClientFixture.h"
 #include "CachedPictures.h"
+#include "cache/NetClassFactory.h"
 #include "FightStream.h"
 
 #include "cards/Cards.h"
