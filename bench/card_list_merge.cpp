@@ -4,8 +4,9 @@
 // cache and are delivered inside the measured time. Report
 // BM_MergeFewChanged / BM_BuildFromScratch.
 #include "QtBenchmarkMain.h"
-#include "../tests/unit/fight_client_fixture.h"
+#include "FightClientFixture.h"
 #include "CachedPictures.h"
+#include "cache/NetClassFactory.h"
 
 #include "cards/Cards.h"
 #include "cards/Item.h"

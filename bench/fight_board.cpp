@@ -8,8 +8,9 @@
 //                          list merges to itself, then one render.
 // Report BM_FullRefreshRedraw against each.
 #include "QtBenchmarkMain.h"
-#include "../tests/unit/fight_client_fixture.h"
+#include "FightClientFixture.h"
 #include "CachedPictures.h"
+#include "cache/NetClassFactory.h"
 #include "FightStream.h"
 
 #include "cards/Cards.h"
@@ -96,7 +97,7 @@ Setup& setup() {
 }
 
 void BM_EmptyStageRender(benchmark::State& state) {
-  platform::Stage stage(setup().f.main->stage().size());
+  platform::Stage stage(setup().f.main->stage().size(), &setup().f.main->stage().look());
   for (auto _ : state) benchmark::DoNotOptimize(stage.grab());
 }
 BENCHMARK(BM_EmptyStageRender)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include "ScreenLayout.h"
 #include "Startup.h"
 #include "art/Art.h"
+#include "art/ArtLook.h"
 #include "cache/NetClassFactory.h"
 #include "cards/Cards.h"
 #include "character/MenuHeader.h"
@@ -88,15 +89,15 @@ void Gogogo::readDeviceFacts() {
 }
 
 void Gogogo::buildStage() {
-  stage_ = std::make_unique<platform::Stage>(QSize(device_.myStageWidth, device_.myStageHeight));
+  stage_ = std::make_unique<platform::Stage>(QSize(device_.myStageWidth, device_.myStageHeight), &art::look());
   stage_->topLayer()->setZValue(layers::kTopLayer);
   dialogs_ = std::make_unique<ui::Dialogs>(*stage_);
 }
 
 void Gogogo::buildScreens() {
   for (const layout::ScreenDesign& d : layout::screens()) {
-    platform::Screen* sc =
-        platform::ScreenBuilder::build(d, device_.iPad(), [this](int row) { return trad_->text(Text(row)); });
+    platform::Screen* sc = platform::ScreenBuilder::build(
+        d, device_.iPad(), [this](int row) { return trad_->text(Text(row)); }, art::look());
     screens_.add(sc);
     stage_->root()->addChild(sc);
   }

@@ -18,22 +18,15 @@ void LocalCacheLoader::load(const QString& url, Loaded loaded, Failed failed) {
   fetch();
 }
 
-void LocalCacheLoader::readStored(const QString& path) {
-  auto self = shared_from_this();
-  platform::PictureLoader::loadFile(
-      path,
-      [self, loaded = loaded_](const QPixmap& pixmap) {
-        if (loaded) loaded(pixmap);
-      },
-      [self, failed = failed_] {
-        if (failed) failed();
-      });
-}
+void LocalCacheLoader::readStored(const QString& path) { forward(&platform::PictureLoader::loadFile, path); }
 
-void LocalCacheLoader::loadUncached() {
+void LocalCacheLoader::loadUncached() { forward(&platform::PictureLoader::load, url_); }
+
+void LocalCacheLoader::forward(void (*load)(const QString&, Loaded, Failed), const QString& where) {
+  // The callbacks keep this loader alive until one of them has run.
   auto self = shared_from_this();
-  platform::PictureLoader::load(
-      url_,
+  load(
+      where,
       [self, loaded = loaded_](const QPixmap& pixmap) {
         if (loaded) loaded(pixmap);
       },

@@ -15,6 +15,8 @@ class LocalCacheLoader : public CachedFetch<PictureLoaderBase> {
   void readStored(const QString& path) override;
   void loadUncached() override;
   void noCopy() override;
+  // Hands one of the platform's picture loads this loader's callbacks.
+  void forward(void (*load)(const QString&, Loaded, Failed), const QString& where);
 
   Loaded loaded_;
   Failed failed_;

@@ -75,16 +75,23 @@ class DisplayObject : public QGraphicsObject {
 
   void setBitmapCached(bool cached);
 
-  // Handlers. Press = pointer down. Returns a handle for removal.
-  int addPressHandler(PointerHandler h);
-  int addClickHandler(PointerHandler h);
-  int addMoveHandler(PointerHandler h);  // while this object holds the pointer
-  int addReleaseHandler(PointerHandler h);
+  // Pointer handlers. Press = pointer down; click = press and release over the
+  // same object; move and release while this object holds the pointer. Press
+  // and click handlers run on the object under the pointer, then on each parent.
+  enum class Pointer { Press, Click, Move, Release };
+  // Returns a handle for removal.
+  int addHandler(Pointer kind, PointerHandler h);
+  int addPressHandler(PointerHandler h) { return addHandler(Pointer::Press, std::move(h)); }
+  int addClickHandler(PointerHandler h) { return addHandler(Pointer::Click, std::move(h)); }
+  int addMoveHandler(PointerHandler h) { return addHandler(Pointer::Move, std::move(h)); }
+  int addReleaseHandler(PointerHandler h) { return addHandler(Pointer::Release, std::move(h)); }
   void removeHandler(int handle);
-  void clearPressHandlers();
-  void clearClickHandlers();
+  void clearHandlers(Pointer kind);
+  void clearPressHandlers() { clearHandlers(Pointer::Press); }
+  void clearClickHandlers() { clearHandlers(Pointer::Click); }
   void clearAllHandlers();
-  bool hasPressHandlers() const;
+  bool hasHandlers(Pointer kind) const;
+  bool hasPressHandlers() const { return hasHandlers(Pointer::Press); }
   // Let presses fall through to what lies below (the object and its subtree).
   void setPointerTransparent(bool transparent);
 
@@ -99,14 +106,14 @@ class DisplayObject : public QGraphicsObject {
   virtual void pressedChanged(bool) {}
 
  private:
-  enum class Kind { Press, Click, Move, Release };
   struct Entry {
-    Kind kind;
+    Pointer kind;
     PointerHandler fn;
   };
   void applyTransform();
-  void bubble(Kind kind, QGraphicsSceneMouseEvent* e, DisplayObject* target);
-  bool hasHandlers(Kind kind) const;
+  // Runs this object's handlers of one kind; false when a handler deleted the object.
+  bool run(Pointer kind, const PointerEvent& event);
+  void bubble(Pointer kind, QGraphicsSceneMouseEvent* e, DisplayObject* target);
 
   QString name_;
   QSizeF explicitSize_;

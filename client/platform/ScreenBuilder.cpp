@@ -4,42 +4,19 @@
 #include "Picture.h"
 #include "ScrollPane.h"
 #include "TextField.h"
-#include "art/Art.h"
-
-#include <QPainter>
+#include "Look.h"
 
 namespace platform {
 
-Screen::Screen(const QString& name, const QSizeF& size, const QString& background)
-    : DisplayObject(name), background_(background) {
-  setSize(size);
-  if (!background_.isEmpty()) setAcceptedMouseButtons(Qt::LeftButton);
-}
-
-void Screen::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
-  if (background_.isEmpty()) return;
-  art::paintScreenBackground(*p, boundingRect(), background_);
-}
-
-Panel::Panel(const QString& name, const QSizeF& size, const QString& style, const QString& label)
-    : DisplayObject(name), style_(style), label_(label) {
-  setSize(size);
-  setAcceptedMouseButtons(Qt::LeftButton);
-}
-
-void Panel::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
-  art::paintPanel(*p, boundingRect(), style_, label_);
-}
-
-DisplayObject* ScreenBuilder::buildControl(const layout::Control& c, const RowText& rowText) {
+DisplayObject* ScreenBuilder::buildControl(const Control& c, const RowText& rowText, const Look& look) {
   const QString label = c.textRow >= 0 && rowText ? rowText(c.textRow) : c.text;
   DisplayObject* obj = nullptr;
   switch (c.kind) {
-    case layout::Kind::Panel: {
+    case ControlKind::Panel: {
       obj = new Panel(c.name, c.rect.size(), c.art.isEmpty() ? "parchment" : c.art, label);
       break;
     }
-    case layout::Kind::Text: {
+    case ControlKind::Text: {
       auto* t = new TextField(c.name);
       t->setSize(c.rect.size());
       t->setFormat({QString(), c.fontSize, QColor::fromRgb(c.colour), c.align, c.bold});
@@ -48,41 +25,41 @@ DisplayObject* ScreenBuilder::buildControl(const layout::Control& c, const RowTe
       obj = t;
       break;
     }
-    case layout::Kind::Input: {
+    case ControlKind::Input: {
       auto* t = new InputField(c.name);
       t->setSize(c.rect.size());
       t->setFormat({QString(), c.fontSize, QColor::fromRgb(c.colour), c.align, c.bold});
-      t->setBackground(art::kParchment);
+      t->setBackground(look.colour(Look::Colour::Field));
       t->setText(label);
       obj = t;
       break;
     }
-    case layout::Kind::Button: {
+    case ControlKind::Button: {
       auto* b = new Button(c.name);
       b->setSize(c.rect.size());
       b->setLabel(label);
       b->setFontSize(c.fontSize);
-      if (!c.art.isEmpty()) b->setIcon(art::picture(c.art, c.rect.size()));
+      if (!c.art.isEmpty()) b->setIcon(look.picture(c.art, c.rect.size()));
       obj = b;
       break;
     }
-    case layout::Kind::Picture: {
-      auto* pic = new Picture(art::picture(c.art, c.rect.size()), c.name);
+    case ControlKind::Picture: {
+      auto* pic = new Picture(look.picture(c.art, c.rect.size()), c.name);
       obj = pic;
       break;
     }
-    case layout::Kind::Clip: {
-      auto* clip = new Clip(art::picture(c.art.isEmpty() ? "gear2" : c.art, c.rect.size()), c.name);
+    case ControlKind::Clip: {
+      auto* clip = new Clip(look.picture(c.art, c.rect.size()), c.name);
       obj = clip;
       break;
     }
-    case layout::Kind::ScrollPane: {
+    case ControlKind::ScrollPane: {
       auto* pane = new ScrollPane(c.name);
       pane->setPaneSize(c.rect.width(), c.rect.height());
       obj = pane;
       break;
     }
-    case layout::Kind::Area: {
+    case ControlKind::Area: {
       obj = new DisplayObject(c.name);
       obj->setSize(c.rect.size());
       break;
@@ -93,11 +70,11 @@ DisplayObject* ScreenBuilder::buildControl(const layout::Control& c, const RowTe
   return obj;
 }
 
-Screen* ScreenBuilder::build(const layout::ScreenDesign& design, bool iPad, const RowText& rowText) {
+Screen* ScreenBuilder::build(const ScreenDesign& design, bool iPad, const RowText& rowText, const Look& look) {
   auto* screen = new Screen(design.name, design.size, design.background);
   screen->setZValue(design.z);
-  for (const layout::Control& c : design.controls) {
-    DisplayObject* obj = buildControl(c, rowText);
+  for (const Control& c : design.controls) {
+    DisplayObject* obj = buildControl(c, rowText, look);
     if (iPad) obj->setPos(obj->pos() + design.iPadOffset);
     screen->addChild(obj);
   }

@@ -1,6 +1,6 @@
 #include "ScrollPane.h"
 
-#include "art/Art.h"
+#include "Look.h"
 
 #include <QGraphicsSceneWheelEvent>
 #include <QPainter>
@@ -23,7 +23,8 @@ class ScrollBar : public DisplayObject {
     p->setBrush(track);
     p->drawRoundedRect(r, r.width() / 2, r.width() / 2);
     const qreal a = pane_->arrowHeight_;
-    p->setBrush(art::kGoldDark);
+    const Look& look = Look::of(this);
+    p->setBrush(look.colour(Look::Colour::AccentDark));
     for (int up = 0; up < 2; ++up) {
       const qreal y0 = up ? a * 0.7 : r.height() - a * 0.7;
       const qreal dy = up ? -a * 0.35 : a * 0.35;
@@ -35,7 +36,7 @@ class ScrollBar : public DisplayObject {
     const qreal viewH = pane_->ownSize().height();
     const qreal thumbH = std::max<qreal>(24, trackH * viewH / (viewH + max));
     const qreal y = a + (trackH - thumbH) * pane_->pos_ / max;
-    p->setBrush(art::kGold);
+    p->setBrush(look.colour(Look::Colour::Accent));
     p->drawRoundedRect(QRectF(2, y, r.width() - 4, thumbH), (r.width() - 4) / 2, (r.width() - 4) / 2);
   }
 

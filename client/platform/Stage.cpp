@@ -1,6 +1,6 @@
 #include "Stage.h"
 
-#include "art/Art.h"
+#include "Look.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -14,11 +14,14 @@ namespace platform {
 
 namespace {
 
+// The stage's scene: it carries the look of everything on it.
+class StageScene : public QGraphicsScene, public LookHolder {};
+
 // Fills the window with the stage, cropping what overflows, and paints the
 // game's backdrop behind the screens.
 class StageView : public QGraphicsView {
  public:
-  StageView(QGraphicsScene* scene, QSize stage) : QGraphicsView(scene), stage_(stage) {
+  StageView(QGraphicsScene* scene, QSize stage, const Look& look) : QGraphicsView(scene), stage_(stage), look_(look) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
@@ -36,17 +39,21 @@ class StageView : public QGraphicsView {
   }
   void drawBackground(QPainter* p, const QRectF& rect) override {
     p->fillRect(rect, QColor(0x0a, 0x0f, 0x1e));
-    art::paintScreenBackground(*p, QRectF(QPointF(0, 0), QSizeF(stage_)), "ink");
+    look_.paintBackground(*p, QRectF(QPointF(0, 0), QSizeF(stage_)), "ink");
   }
 
  private:
   QSize stage_;
+  const Look& look_;
 };
 
 }  // namespace
 
-Stage::Stage(const QSize& stageSize, QObject* parent)
-    : QObject(parent), size_(stageSize), scene_(std::make_unique<QGraphicsScene>()) {
+Stage::Stage(const QSize& stageSize, const Look* look, QObject* parent)
+    : QObject(parent), size_(stageSize), look_(look ? *look : Look::plain()) {
+  auto scene = std::make_unique<StageScene>();
+  scene->look = &look_;
+  scene_ = std::move(scene);
   scene_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size_)));
   scene_->setItemIndexMethod(QGraphicsScene::NoIndex);
   root_ = new DisplayObject("stage");
@@ -54,7 +61,7 @@ Stage::Stage(const QSize& stageSize, QObject* parent)
   // Added after the root, the top layer is drawn above it; the client gives it its z-value.
   scene_->addItem(root_);
   scene_->addItem(top_);
-  view_ = std::make_unique<StageView>(scene_.get(), size_);
+  view_ = std::make_unique<StageView>(scene_.get(), size_, look_);
   view_->viewport()->installEventFilter(this);
   qApp->installEventFilter(this);
   QSize window = size_;
@@ -102,7 +109,7 @@ QImage Stage::grab() const {
   img.fill(QColor(0x0a, 0x0f, 0x1e));
   QPainter p(&img);
   p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-  art::paintScreenBackground(p, QRectF(QPointF(0, 0), QSizeF(size_)), "ink");
+  look_.paintBackground(p, QRectF(QPointF(0, 0), QSizeF(size_)), "ink");
   scene_->render(&p, QRectF(QPointF(0, 0), QSizeF(size_)), QRectF(QPointF(0, 0), QSizeF(size_)));
   return img;
 }

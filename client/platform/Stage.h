@@ -15,13 +15,17 @@ class QGraphicsView;
 
 namespace platform {
 
+class Look;
+
 class Stage : public QObject {
   Q_OBJECT
  public:
-  explicit Stage(const QSize& stageSize, QObject* parent = nullptr);
+  // Everything on the stage is drawn with `look` (plain drawing when none).
+  explicit Stage(const QSize& stageSize, const Look* look = nullptr, QObject* parent = nullptr);
   ~Stage() override;
 
   QSize size() const { return size_; }
+  const Look& look() const { return look_; }
   QGraphicsScene* scene() const;
   QGraphicsView* view() const;
   DisplayObject* root() const { return root_; }     // the screens live here
@@ -53,6 +57,7 @@ class Stage : public QObject {
  private:
   void sendMouse(int type, const QPointF& stagePos);
   QSize size_;
+  const Look& look_;
   std::unique_ptr<QGraphicsScene> scene_;
   std::unique_ptr<QGraphicsView> view_;
   DisplayObject* root_;

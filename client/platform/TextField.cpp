@@ -1,6 +1,6 @@
 #include "TextField.h"
 
-#include "art/Art.h"
+#include "Look.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -45,7 +45,7 @@ void TextField::setShadow(bool shadow) {
 }
 
 QFont TextField::font() const {
-  QFont f = format_.family.isEmpty() ? art::copper(format_.size, format_.bold) : QFont(format_.family);
+  QFont f = format_.family.isEmpty() ? Look::of(this).font(format_.size, format_.bold) : QFont(format_.family);
   f.setPixelSize(std::max(1, format_.size));
   f.setBold(format_.bold);
   return f;
@@ -55,7 +55,7 @@ void TextField::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   const QRectF r = boundingRect();
   if (background_.isValid()) {
     p->setRenderHint(QPainter::Antialiasing);
-    p->setPen(QPen(art::kGoldDark, 2));
+    p->setPen(QPen(Look::of(this).colour(Look::Colour::AccentDark), 2));
     p->setBrush(background_);
     p->drawRoundedRect(r.adjusted(1, 1, -1, -1), 6, 6);
   }

@@ -105,7 +105,7 @@ constexpr Entry kTable[] = {
     {Text::GoldsSuffix, " golds", " golds"},
     {Text::BoundLabel, " \nBound : ", " \nBound : "},
     {Text::Loading, "Preparing the arena...", "Préparation de l'arène..."},
-    {Text::Tagline, "Duel. Collect. Conquer.", "Combattez. Collectionnez. Conquérez."},
+    {Text::Tagline, "Duel. Collect. Conquer.", "Duel. Cartes. Conquête."},
     {Text::MenuXp, "XP :", "XP :"},
     {Text::MenuLevel, "Level :", "Niveau :"},
     {Text::AvatarButton, "Avatar", "Avatar"},

@@ -65,12 +65,9 @@ class FightJourneys : public QObject {
   void winAgainstTheComputerShowsTheRewards() {
     E2EFixture f;
     FightSteps s(f);
-    QVERIFY(s.prepare());
-    s.idg = f.server->startComputerGame(f.userId);
-    QVERIFY(s.idg > 0);
+    QVERIFY(s.computerGameWaiting());
     f.server->setNextWinReward({3, 24, 28}, 55, 42);
-    QVERIFY(s.startClient());
-    QVERIFY(s.throughPresentation());
+    QVERIFY(s.enterFight());
     QCOMPARE(json::integer(f.client->fight().game().idg), s.idg);
 
     QStringList played;
@@ -117,11 +114,9 @@ class FightJourneys : public QObject {
     QFETCH(QSize, stage);
     E2EFixture f;
     FightSteps s(f);
-    QVERIFY(s.prepare());
-    s.idg = f.server->startComputerGame(f.userId);
+    QVERIFY(s.computerGameWaiting());
     f.server->setNextWinReward({3, 24}, 30, 40);
-    QVERIFY(s.startClient(stage));
-    QVERIFY(s.throughPresentation());
+    QVERIFY(s.enterFight(stage));
     QVERIFY(s.arrange([](sandbox::FightRules& r) { r.giveUp(2); }));
     QVERIFY(
         s.waitFor([&] { return f.client->shown("pitem") && textOf(f, "pitem.nameg") == "Short Sword"; }, "first-card"));
@@ -135,11 +130,7 @@ class FightJourneys : public QObject {
   void giveUpShowsTheDefeat() {
     E2EFixture f;
     FightSteps s(f);
-    QVERIFY(s.prepare());
-    s.idg = f.server->startComputerGame(f.userId);
-    QVERIFY(s.startClient());
-    QVERIFY(s.throughPresentation());
-    QVERIFY(s.waitPlayable());
+    QVERIFY(s.enterComputerFight());
     QVERIFY(s.press("onfight.killme"));
     QVERIFY(s.waitCommand("killme"));
     QVERIFY(s.waitFor([&] { return f.client->shown("loose"); }, "defeat"));
@@ -157,11 +148,7 @@ class FightJourneys : public QObject {
   void secondFightOfTheRunShowsTheNewOpponent() {
     E2EFixture f;
     FightSteps s(f);
-    QVERIFY(s.prepare());
-    s.idg = f.server->startComputerGame(f.userId);
-    QVERIFY(s.startClient());
-    QVERIFY(s.throughPresentation());
-    QVERIFY(s.waitPlayable());
+    QVERIFY(s.enterComputerFight());
     QVERIFY(s.press("onfight.killme"));
     QVERIFY(s.waitFor([&] { return f.client->shown("loose") && !textOf(f, "loose.vxp").isEmpty(); }, "first-defeat"));
     QVERIFY(s.press("loose.loose"));
@@ -286,10 +273,8 @@ class FightJourneys : public QObject {
   void fullRefreshByCountKeepsTheFightGoing() {
     E2EFixture f;
     FightSteps s(f);
-    QVERIFY(s.prepare());
-    s.idg = f.server->startComputerGame(f.userId);
-    QVERIFY(s.startClient());
-    QVERIFY(s.throughPresentation());
+    QVERIFY(s.computerGameWaiting());
+    QVERIFY(s.enterFight());
     for (int i = 0; i < 6; ++i) {
       const int before = s.count("refreshme");
       QVERIFY(s.arrange([](sandbox::FightRules& r) { r.arrange(1); }));
@@ -305,16 +290,14 @@ class FightJourneys : public QObject {
   void weaponFromTheHandGoesIntoPlay() {
     E2EFixture f;
     FightSteps s(f);
-    QVERIFY(s.prepare());
-    s.idg = f.server->startComputerGame(f.userId);
+    QVERIFY(s.computerGameWaiting());
     QString sword;
     QVERIFY(s.arrange([&](sandbox::FightRules& r) {
       const sandbox::FightCard c = r.mint(1, 24);
       r.arrange(1).hand.push_back(c);
       sword = c.name();
     }));
-    QVERIFY(s.startClient());
-    QVERIFY(s.throughPresentation());
+    QVERIFY(s.enterFight());
     QVERIFY(s.waitFor([&] { return s.playableWith(1).contains(sword) && ready(f, sword); }, "sword-ready"));
     QVERIFY(f.client->cards().myLReady->findItem(sword));
     QVERIFY(s.pressCard(sword));
@@ -334,8 +317,7 @@ class FightJourneys : public QObject {
   void severalTargetsChosenAndCancelled() {
     E2EFixture f;
     FightSteps s(f);
-    QVERIFY(s.prepare());
-    s.idg = f.server->startComputerGame(f.userId);
+    QVERIFY(s.computerGameWaiting());
     QStringList foes;
     QVERIFY(s.arrange([&](sandbox::FightRules& r) {
       sandbox::FightSeat& foe = r.arrange(2);
@@ -346,8 +328,7 @@ class FightJourneys : public QObject {
         foes << c.name();
       }
     }));
-    QVERIFY(s.startClient());
-    QVERIFY(s.throughPresentation());
+    QVERIFY(s.enterFight());
     // The lesson's dagger in play may hit either of the opponent's cards; the
     // opponent behind them is not offered, as no press could pick a seat.
     QString source;

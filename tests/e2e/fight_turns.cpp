@@ -66,8 +66,7 @@ class FightTurns : public QObject {
     QVERIFY(s.idg > 0);
     // Arranged before the client comes, so the first offer it sees is the row's.
     QVERIFY(s.arrange([&](FightRules& r) { arrangeFor(row, r); }));
-    QVERIFY(s.startClient());
-    QVERIFY(s.throughPresentation());
+    QVERIFY(s.enterFight());
 
     const QString other = button == "onfight.okbtn" ? "onfight.skipbtn" : "onfight.okbtn";
     QVERIFY(s.waitFor([&] { return f.client->shown(button); }, "button-" + row));
@@ -112,8 +111,7 @@ class FightTurns : public QObject {
       fireballItem = r.pending() ? r.pending()->card.itemId : 0;
     }));
     QVERIFY(!fireball.isEmpty());
-    QVERIFY(s.startClient());
-    QVERIFY(s.throughPresentation());
+    QVERIFY(s.enterFight());
 
     cards::SpriteItem* row = nullptr;
     QVERIFY(s.waitFor(

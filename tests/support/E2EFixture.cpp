@@ -2,7 +2,6 @@
 
 #include "app/DeviceIdentity.h"
 #include "platform/Browser.h"
-#include "platform/Device.h"
 #include "platform/KeyValueStore.h"
 #include "platform/PushService.h"
 #include "platform/Stage.h"
@@ -23,7 +22,6 @@ E2EFixture::E2EFixture() {
 E2EFixture::~E2EFixture() {
   stopClient();
   stopServer();
-  platform::Device::reset();
 }
 
 bool E2EFixture::startServer(quint32 seed) {
@@ -61,10 +59,10 @@ QString E2EFixture::knownDevice(const QString& pseudo) {
 }
 
 bool E2EFixture::startClient(const QSize& stage, const QString& lang) {
-  platform::Device::overrideResolution(stage);
-  platform::Device::overrideLanguage(lang);
-  platform::Device::overrideRuntimeVersionText("LNX 6.4.2");
   Settings s;
+  s.stage = stage;
+  s.language = lang;
+  s.runtimeText = "LNX 6.4.2";
   s.setApi(QString("http://127.0.0.1:%1/V1").arg(server ? server->apiPort() : options.apiPort));
   s.myhost = QString("127.0.0.1:%1").arg(server ? server->webPort() : options.webPort);
   s.dataDirectory = dataDir();

@@ -1,15 +1,14 @@
 #include "FightPeer.h"
 
-#include <QHostAddress>
 #include <QTest>
 
 FightPeer::FightPeer(quint16 port) {
-  socket.connectToHost(QHostAddress::LocalHost, port);
   QObject::connect(&socket, &QTcpSocket::readyRead, [this] { take(); });
+  socket.connectToHost(QHostAddress::LocalHost, port);
 }
 
 bool FightPeer::connected() {
-  return socket.state() == QAbstractSocket::ConnectedState || socket.waitForConnected(kWait);
+  return QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::ConnectedState; }, kWait);
 }
 
 void FightPeer::send(const QByteArray& bytes) {
@@ -44,16 +43,21 @@ bool FightPeer::has(const std::string& rettype, size_t count) {
 }
 
 bool FightPeer::closedByServer() {
-  return QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, kWait);
+  return QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::UnconnectedState; }, kWait);
 }
 
 void FightPeer::take() {
-  raw += socket.readAll();
-  for (int nl = raw.indexOf('\n'); nl >= 0; nl = raw.indexOf('\n')) {
-    const QByteArray line = raw.left(nl);
-    raw.remove(0, nl + 1);
-    QList<QByteArray> pieces = line.split('|');
+  raw_ += socket.readAll();
+  for (qsizetype nl = raw_.indexOf('\n'); nl >= 0; nl = raw_.indexOf('\n')) {
+    QList<QByteArray> pieces = raw_.left(nl).split('|');
+    raw_.remove(0, nl + 1);
     pieces.removeLast();
-    for (const QByteArray& piece : pieces) messages.push_back(Json::parse(piece.toStdString()));
+    for (const QByteArray& piece : pieces) {
+      Json m = Json::parse(piece.toStdString(), nullptr, false);
+      if (m.is_object())
+        messages.push_back(std::move(m));
+      else
+        ++unreadable;
+    }
   }
 }

@@ -31,6 +31,18 @@ bool FightSteps::throughPresentation(int timeoutMs) {
                  timeoutMs);
 }
 
+bool FightSteps::computerGameWaiting(const QString& pseudo) {
+  if (!prepare(pseudo)) return false;
+  idg = f.server->startComputerGame(f.userId);
+  return idg > 0;
+}
+
+bool FightSteps::enterFight(const QSize& stage) { return startClient(stage) && throughPresentation(); }
+
+bool FightSteps::enterComputerFight(const QSize& stage) {
+  return computerGameWaiting() && enterFight(stage) && waitPlayable();
+}
+
 bool FightSteps::waitPlayable(int timeoutMs) {
   return waitFor(
       [this] {

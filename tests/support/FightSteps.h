@@ -24,6 +24,15 @@ class FightSteps {
   // The presentation screen came up and was dismissed with a press: the board is live.
   bool throughPresentation(int timeoutMs = 30000);
 
+  // Entering a fight against the computer, in two steps so that a test can
+  // change the game in between: the game waits on the sandbox (prepare, then
+  // the game started, its id in idg); then the client starts and is taken
+  // through the presentation screen.
+  bool computerGameWaiting(const QString& pseudo = "Tester");
+  bool enterFight(const QSize& stage = QSize(1334, 750));
+  // Both, until the player may act.
+  bool enterComputerFight(const QSize& stage = QSize(1334, 750));
+
   // The player may act: the board drew a playable set with at least one card.
   bool waitPlayable(int timeoutMs = 20000);
   // Cards of the current playable set with exactly `targets` targets (0: two or more).

@@ -4,7 +4,7 @@
 #include "PushServiceDouble.h"
 #include "app/DeviceIdentity.h"
 #include "app/GlowPulse.h"
-#include "app/Gogogo.h"
+#include "OfflineClient.h"
 #include "app/Startup.h"
 #include "social/FightRequestPoll.h"
 #include "platform/Device.h"
@@ -24,16 +24,13 @@ class AppShell : public QObject {
 
   QTemporaryDir dir;
 
-  std::unique_ptr<Gogogo> makeClient(const QString& lang = "en", std::unique_ptr<platform::PushService> push = {}) {
-    platform::Timers::setTimeScale(0.1);
-    platform::Device::overrideResolution(QSize(1334, 750));
-    platform::Device::overrideLanguage(lang);
-    Settings s;
-    s.setApi("http://127.0.0.1:9/V1");  // nothing listens
-    s.myhost = "127.0.0.1:9";
-    s.dataDirectory = dir.path();
-    if (!push) push = std::make_unique<platform::DesktopPushService>();
-    return std::make_unique<Gogogo>(s, std::move(push));
+  std::unique_ptr<Gogogo> makeClient(const QString& lang = "en", std::unique_ptr<platform::PushService> push = {},
+                                     const QSize& stage = QSize(1334, 750)) {
+    OfflineOptions options;
+    options.lang = lang;
+    options.push = std::move(push);
+    options.stage = stage;
+    return offlineClient(dir.path(), std::move(options));
   }
   static QList<platform::TextField*> infoLines(Gogogo& m) {
     QList<platform::TextField*> out;
@@ -44,8 +41,6 @@ class AppShell : public QObject {
   }
 
  private slots:
-  void cleanup() { platform::Device::reset(); }
-
   void fixedLabels_data() {
     QTest::addColumn<QString>("device");
     QTest::addColumn<QStringList>("labels");  // playertxt, goldtxt, pvptxt, avatartxt, recotxt
@@ -84,12 +79,9 @@ class AppShell : public QObject {
     QFETCH(QSize, stage);
     QFETCH(bool, ipad);
     QFETCH(qreal, boardScale);
-    platform::Device::overrideResolution(reported);
-    platform::Device::overrideLanguage("en");
-    Settings s;
-    s.setApi("http://127.0.0.1:9/V1");
-    s.myhost = "127.0.0.1:9";
-    s.dataDirectory = dir.path();
+    OfflineOptions options;
+    options.stage = reported;
+    const Settings s = offlineSettings(dir.path(), options);
     Gogogo m(s, std::make_unique<platform::DesktopPushService>());
     QCOMPARE(QSize(m.device().myStageWidth, m.device().myStageHeight), stage);
     QCOMPARE(m.device().iPad(), ipad);
@@ -117,12 +109,7 @@ class AppShell : public QObject {
   }
   void everyViewResolves() {
     QFETCH(QSize, reported);
-    Settings s;
-    s.setApi("http://127.0.0.1:9/V1");
-    s.myhost = "127.0.0.1:9";
-    s.dataDirectory = dir.path();
-    s.stage = reported;
-    auto m = std::make_unique<Gogogo>(s, std::make_unique<platform::DesktopPushService>());
+    auto m = makeClient("en", {}, reported);
     QCOMPARE(m->device().iPad(), reported.width() == 1024);
     QVERIFY2(m->screens().missing().isEmpty(), qPrintable(m->screens().missing().join(", ")));
     // A name that is not there, and one there of another kind, are both reported.

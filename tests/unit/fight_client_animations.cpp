@@ -1,7 +1,7 @@
 // The animations a fight message lists, played on the real board: the queue's
 // duplicate test, stat pictures, played and used cards in flight, and the
 // cards that vanish.
-#include "fight_client_fixture.h"
+#include "FightClientFixture.h"
 
 #include "cards/Cards.h"
 #include "cards/Item.h"

@@ -1,6 +1,6 @@
 // The player details popup: from the fight's last players message (either
 // seat, either side) and from the game API's reply, good or not.
-#include "fight_client_fixture.h"
+#include "FightClientFixture.h"
 
 #include "fight/PlayerPopup.h"
 #include "ui/Perso.h"

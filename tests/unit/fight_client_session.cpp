@@ -1,7 +1,7 @@
 // The life of a fight on the client, played line by line over a fake channel:
 // presentation, the change flags, the refresh count, the end by victory, the
 // refused password and the clocks.
-#include "fight_client_fixture.h"
+#include "FightClientFixture.h"
 
 #include "fight/Board.h"
 #include "fight/FightClocks.h"
