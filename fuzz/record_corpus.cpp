@@ -7,6 +7,7 @@
 #include "rules/ComputerPlayer.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -43,7 +44,21 @@ QByteArray get(QNetworkAccessManager& net, const QString& url, const QString& to
   return body;
 }
 
-void save(const QString& dir, const QString& name, const QByteArray& bytes) {
+// Seeds are committed: the recording sandbox's bearer token and one-game
+// password are replaced by zeros of the same length.
+QByteArray masked(const QByteArray& bytes) {
+  static const QRegularExpression secret("(\"(?:bearer|pwd)\"\\s*:\\s*\")([^\"]*)\"");
+  QString text = QString::fromUtf8(bytes);
+  QRegularExpressionMatchIterator it = secret.globalMatch(text);
+  QList<QRegularExpressionMatch> found;
+  while (it.hasNext()) found.prepend(it.next());
+  for (const QRegularExpressionMatch& m : found)
+    text.replace(m.capturedStart(2), m.capturedLength(2), QString(m.capturedLength(2), '0'));
+  return text.toUtf8();
+}
+
+void save(const QString& dir, const QString& name, const QByteArray& raw) {
+  const QByteArray bytes = masked(raw);
   QDir().mkpath(dir);
   QFile file(dir + "/" + name);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
