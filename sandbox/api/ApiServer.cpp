@@ -30,7 +30,7 @@ ApiServer::ApiServer(ApiContext& context) : context_(context) {
   addGameRoutes(router_, context_);
 }
 
-HttpReply ApiServer::handle(const QHttpServerRequest& request) const {
+HttpReply ApiServer::handle(const HttpRequest& request) const {
   const ApiReply reply = dispatch(request);
   HttpReply http;
   http.status = reply.status;
@@ -39,7 +39,7 @@ HttpReply ApiServer::handle(const QHttpServerRequest& request) const {
   return http;
 }
 
-ApiReply ApiServer::dispatch(const QHttpServerRequest& request) const {
+ApiReply ApiServer::dispatch(const HttpRequest& request) const {
   QString path = request.url().path(QUrl::FullyDecoded);
   if (path != kBase && !path.startsWith(kBase + '/')) return ApiReply::error("unknown call", 404);
   path = path.mid(kBase.size());
@@ -63,7 +63,7 @@ ApiReply ApiServer::dispatch(const QHttpServerRequest& request) const {
   return (*match.handler)(call);
 }
 
-qint64 ApiServer::tokenOwner(const QHttpServerRequest& request) const {
+qint64 ApiServer::tokenOwner(const HttpRequest& request) const {
   const QByteArray value = headerValue(request, "Authorization").trimmed();
   static const QByteArray scheme = "Bearer ";
   if (!value.startsWith(scheme)) return 0;

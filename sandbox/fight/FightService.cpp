@@ -18,6 +18,8 @@ struct FightService::Impl {
   quint32 seed = 1;
   QTcpServer server;
   QStringList commands;
+  FightConnection::SignInTiming signInTiming;
+  SignInLimiter limiter;
   std::map<qint64, std::unique_ptr<FightGame>> games;
 
   Impl(const QString& conn, ProfileSource p, quint32 s) : store(conn), profiles(std::move(p)), seed(s) {}
@@ -66,12 +68,18 @@ FightService::FightService(const QString& connectionName, ProfileSource profiles
         if (d->commands.size() >= kMaxRecordedCommands) d->commands.removeFirst();
         d->commands << command;
       };
-      new FightConnection(socket, std::move(hooks), this);
+      hooks.limiter = &d->limiter;
+      new FightConnection(socket, std::move(hooks), d->signInTiming, this);
     }
   });
 }
 
 FightService::~FightService() = default;
+
+void FightService::setSignIn(FightConnection::SignInTiming timing, SignInLimiter::Clock clock) {
+  d->signInTiming = timing;
+  d->limiter.setClock(std::move(clock));
+}
 
 bool FightService::listen(const QHostAddress& address, quint16 port) { return d->server.listen(address, port); }
 quint16 FightService::port() const { return d->server.serverPort(); }

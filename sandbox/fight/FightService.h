@@ -1,5 +1,7 @@
 #pragma once
 // Runs the games: the TCP fight server, the game records and the results.
+#include "FightConnection.h"
+#include "SignInLimiter.h"
 #include "rules/PlayerProfile.h"
 
 #include <QObject>
@@ -22,6 +24,9 @@ class FightService : public QObject {
   // connectionName: an open QSqlDatabase connection; the service creates its own tables.
   FightService(const QString& connectionName, ProfileSource profiles, quint32 seed, QObject* parent = nullptr);
   ~FightService() override;
+
+  // How sign-ins are timed, and the clock of the limit on failed ones; for connections opened afterwards.
+  void setSignIn(FightConnection::SignInTiming timing, SignInLimiter::Clock clock = {});
 
   bool listen(const QHostAddress& address, quint16 port);  // port 0: any free port
   quint16 port() const;

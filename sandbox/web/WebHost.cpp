@@ -40,7 +40,7 @@ int numberBefore(const QString& file, const QString& extension) {
 
 }  // namespace
 
-HttpReply WebHost::handle(const QHttpServerRequest& request) {
+HttpReply WebHost::handle(const HttpRequest& request) {
   const QString path = request.url().path(QUrl::FullyDecoded);
   const QString method = methodName(request);
   if (path == "/welcome/getinfos") return json({{"sessionid", randomHex(16).toStdString()}});
@@ -50,7 +50,7 @@ HttpReply WebHost::handle(const QHttpServerRequest& request) {
   return notFound();
 }
 
-HttpReply WebHost::signUp(const QHttpServerRequest& request) {
+HttpReply WebHost::signUp(const HttpRequest& request) {
   if (request.body().size() > kMaxForm) return json({{"errors", "Request too large."}});
   QByteArray body = request.body();
   body.replace('+', "%20");

@@ -14,10 +14,10 @@ class WebHost {
  public:
   WebHost(PlayerFactory& players, CharacterStore& characters) : players_(players), characters_(characters) {}
 
-  HttpReply handle(const QHttpServerRequest& request);
+  HttpReply handle(const HttpRequest& request);
 
  private:
-  HttpReply signUp(const QHttpServerRequest& request);
+  HttpReply signUp(const HttpRequest& request);
   HttpReply picture(const QString& path, bool withSuffix);
   static QByteArray encode(const QImage& image, const char* format);
 
