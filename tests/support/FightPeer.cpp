@@ -1,0 +1,61 @@
+#include "FightPeer.h"
+
+#include <QTest>
+
+namespace {
+constexpr int kWait = 10000;
+}
+
+FightPeer::FightPeer(quint16 port, const QHostAddress& from) {
+  QObject::connect(&socket, &QTcpSocket::readyRead, [this] { take(); });
+  if (!from.isNull()) socket.bind(from);
+  socket.connectToHost(QHostAddress::LocalHost, port);
+}
+
+bool FightPeer::connected() {
+  return QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::ConnectedState; }, kWait);
+}
+
+void FightPeer::send(const QByteArray& bytes) {
+  socket.write(bytes);
+  socket.flush();
+}
+
+FightPeer::Json FightPeer::next(const std::string& rettype, const QByteArray& command) {
+  const size_t seen = count(rettype);
+  if (!command.isEmpty()) send(command);
+  if (!QTest::qWaitFor([&] { return count(rettype) > seen; }, kWait)) return Json::object();
+  for (auto it = messages.rbegin(); it != messages.rend(); ++it)
+    if (it->value("rettype", "") == rettype) return *it;
+  return Json::object();
+}
+
+bool FightPeer::closedByServer() {
+  return QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::UnconnectedState; }, kWait);
+}
+
+std::string FightPeer::signIn(const QByteArray& line) {
+  if (!connected()) return "";
+  return next("password", line).value("password", "");
+}
+
+size_t FightPeer::count(const std::string& rettype) const {
+  size_t n = 0;
+  for (const Json& m : messages) n += m.value("rettype", "") == rettype;
+  return n;
+}
+
+void FightPeer::take() {
+  const QByteArray data = socket.readAll();
+  raw += data;
+  pending_ += data;
+  for (qsizetype nl = pending_.indexOf('\n'); nl >= 0; nl = pending_.indexOf('\n')) {
+    QList<QByteArray> pieces = pending_.left(nl).split('|');
+    pending_.remove(0, nl + 1);
+    pieces.removeLast();
+    for (const QByteArray& piece : pieces) {
+      Json m = Json::parse(piece.toStdString(), nullptr, false);
+      if (m.is_object()) messages.push_back(std::move(m));
+    }
+  }
+}
