@@ -101,7 +101,7 @@ std::string FightGame::cardList(int seat, const char* key, ShownCards::Place pla
 
 std::string FightGame::playable(int seat) {
   QStringList names;
-  for (const auto& [card, targets] : rules_->playable(seat)) names << card << targets;
+  for (const auto& entry : rules_->playable(seat)) names << entry.first;
   shown_[seat - 1].showCards(*rules_, seat, names);
   return replies::piece(replies::playable(*rules_, seat));
 }
@@ -112,10 +112,9 @@ bool FightGame::move(int seat, const QString& name, const QStringList& args) {
   FightRules& r = *rules_;
   const ShownCards& shown = shown_[seat - 1];
   if (name == QLatin1String("useitem"))
-    return args.size() >= 2 && shown.sourceAsShown(r, seat, args[0]) && shown.targetAsShown(r, seat, args[1]) &&
-           r.useItem(seat, args[0], args[1]);
+    return args.size() >= 2 && shown.asShown(r, seat, args[0]) && r.useItem(seat, args[0], args[1]);
   if (name == QLatin1String("trydblclk"))
-    return !args.isEmpty() && shown.sourceAsShown(r, seat, args[0]) && r.tryDblClk(seat, args[0]);
+    return !args.isEmpty() && shown.asShown(r, seat, args[0]) && r.tryDblClk(seat, args[0]);
   if (name == QLatin1String("passer")) return r.pass(seat);
   if (name == QLatin1String("next")) return r.next(seat);
   if (name == QLatin1String("goskipnext")) return r.goSkipNext(seat);

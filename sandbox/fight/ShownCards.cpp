@@ -11,14 +11,9 @@ void ShownCards::showCards(const FightRules& rules, int seat, const QStringList&
   for (const QString& name : names) spots_.insert(name, spotOf(rules, seat, name));
 }
 
-bool ShownCards::sourceAsShown(const FightRules& rules, int seat, const QString& name) const {
+bool ShownCards::asShown(const FightRules& rules, int seat, const QString& name) const {
   const auto shown = spots_.constFind(name);
   return shown != spots_.constEnd() && *shown == spotOf(rules, seat, name);
-}
-
-bool ShownCards::targetAsShown(const FightRules& rules, int seat, const QString& name) const {
-  if (name == seatName(1) || name == seatName(2)) return true;
-  return spots_.value(name).place == spotOf(rules, seat, name).place;
 }
 
 ShownCards::Spot ShownCards::spotOf(const FightRules& rules, int seat, const QString& name) {

@@ -16,13 +16,11 @@ class ShownCards {
 
   // A list the seat was sent holds every card of its place.
   void showList(Place place, const std::vector<FightCard>& cards);
-  // Cards the seat was sent by name (a playable set, its targets), as they stand now.
+  // Cards the seat was sent by name (a playable set), as they stand now.
   void showCards(const FightRules& rules, int seat, const QStringList& names);
 
-  // The card the seat plays stands where, and with the uses, it was shown.
-  bool sourceAsShown(const FightRules& rules, int seat, const QString& name) const;
-  // The card aimed at stands where it was shown; a seat is always there.
-  bool targetAsShown(const FightRules& rules, int seat, const QString& name) const;
+  // The card stands where, and with the uses left, it was last shown to the seat.
+  bool asShown(const FightRules& rules, int seat, const QString& name) const;
 
  private:
   struct Spot {
