@@ -16,7 +16,6 @@ namespace sandbox {
 namespace {
 
 constexpr qsizetype kMaxForm = 64 * 1024;
-constexpr qsizetype kMaxCachedPictures = 4096;
 
 HttpReply json(const nlohmann::ordered_json& body) {
   return HttpReply{200, "application/json; charset=utf-8", QByteArray::fromStdString(body.dump())};
@@ -78,7 +77,7 @@ HttpReply WebHost::picture(const QString& path, bool withSuffix) {
   // Only the fight board asks for a portrait with the release suffix; it gets its own drawing.
   const bool boardPortrait = withSuffix && path.startsWith("/image/portrait/");
   const QString key = boardPortrait ? path + "?board" : path;
-  if (const auto cached = pictures_.constFind(key); cached != pictures_.constEnd()) return *cached;
+  if (const auto cached = pictures_.find(key)) return *cached;
   const QString folder = path.section('/', 2, 2);
   const QString file = path.section('/', 3);
   QImage image;
@@ -98,7 +97,6 @@ HttpReply WebHost::picture(const QString& path, bool withSuffix) {
     return notFound();
   }
   HttpReply reply{200, QByteArray(format) == "PNG" ? "image/png" : "image/jpeg", encode(image, format)};
-  if (pictures_.size() >= kMaxCachedPictures) pictures_.clear();  // arbitrary names must not grow it forever
   pictures_.insert(key, reply);
   return reply;
 }

@@ -1,9 +1,8 @@
 #pragma once
 // The plain web host: the session page, the sign-up form and every picture,
 // drawn on first request and then served from memory.
+#include "PictureCache.h"
 #include "api/HttpEndpoint.h"
-
-#include <QHash>
 
 namespace sandbox {
 
@@ -23,7 +22,7 @@ class WebHost {
 
   PlayerFactory& players_;
   CharacterStore& characters_;
-  QHash<QString, HttpReply> pictures_;
+  PictureCache pictures_;
 };
 
 }  // namespace sandbox
