@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <map>
 
 namespace sandbox {
@@ -20,6 +21,7 @@ struct FightService::Impl {
   QStringList commands;
   FightConnection::SignInTiming signInTiming;
   SignInLimiter limiter;
+  int finishedGameKeptMs = kFinishedGameKeptMs;
   std::map<qint64, std::unique_ptr<FightGame>> games;
 
   Impl(const QString& conn, ProfileSource p, quint32 s) : store(conn), profiles(std::move(p)), seed(s) {}
@@ -81,6 +83,9 @@ void FightService::setSignIn(FightConnection::SignInTiming timing, SignInLimiter
   d->limiter.setClock(std::move(clock));
 }
 
+void FightService::setFinishedGameKept(int ms) { d->finishedGameKeptMs = ms; }
+qsizetype FightService::gamesHeld() const { return qsizetype(d->games.size()); }
+
 bool FightService::listen(const QHostAddress& address, quint16 port) { return d->server.listen(address, port); }
 quint16 FightService::port() const { return d->server.serverPort(); }
 void FightService::close() { d->server.close(); }
@@ -120,7 +125,13 @@ qint64 FightService::createGame(qint64 user1, qint64 user2) {
   setup.tutorial = tutorial;
   setup.computer2 = user2 == 0;
   auto game = std::make_unique<FightGame>(idg, std::make_unique<FightRules>(p1, p2, gameSeed, setup));
-  connect(game.get(), &FightGame::finished, this, [this, idg](int winner) { d->store.finish(idg, winner); });
+  connect(game.get(), &FightGame::finished, this, [this, idg](int winner) {
+    d->store.finish(idg, winner);
+    QTimer::singleShot(d->finishedGameKeptMs, this, [this, idg] {
+      const auto it = d->games.find(idg);
+      if (it != d->games.end() && it->second->rules().isOver()) d->games.erase(it);
+    });
+  });
   d->games[idg] = std::move(game);
   return idg;
 }

@@ -53,6 +53,13 @@ class FightService : public QObject {
   // outcome receives "win" or "loose".
   bool markPaid(qint64 idg, qint64 userId, QString* outcome = nullptr);
 
+  // A finished game still answers its seats this long (their next refreshes
+  // learn the end), then it is let go. Tests shorten it.
+  static constexpr int kFinishedGameKeptMs = 60000;
+  void setFinishedGameKept(int ms);
+  // Games held in memory, running or just finished.
+  qsizetype gamesHeld() const;
+
   // Changes a running game by hand (test knobs); false when idg is not running here.
   bool arrange(qint64 idg, const std::function<void(FightRules&)>& change);
   // Hangs up every fight connection (a network drop); the games go on.
