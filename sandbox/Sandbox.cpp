@@ -86,8 +86,8 @@ RecordedRequest Sandbox::Impl::record(const char* endpoint, const HttpRequest& r
   r.endpoint = QString::fromLatin1(endpoint);
   r.method = methodName(request);
   r.path = requestTarget(request);
-  r.headers = request.headers();
-  r.body = request.body().left(kMaxRecordedBody);
+  r.headers = request.headers;
+  r.body = request.body.left(kMaxRecordedBody);
   return r;
 }
 

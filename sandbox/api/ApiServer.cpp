@@ -57,9 +57,9 @@ ApiReply ApiServer::dispatch(const HttpRequest& request) const {
     call.userId = tokenOwner(request);
     if (call.userId <= 0) return ApiReply::error("unauthorized", 401);
   }
-  if (request.body().size() > kMaxBody) return ApiReply::error("request too large", 413);
+  if (request.body.size() > kMaxBody) return ApiReply::error("request too large", 413);
   call.query = QUrlQuery(request.url().query(QUrl::FullyEncoded));
-  if (call.method != QLatin1String("GET")) call.form = formVariables(request.body());
+  if (call.method != QLatin1String("GET")) call.form = formVariables(request.body);
   return (*match.handler)(call);
 }
 

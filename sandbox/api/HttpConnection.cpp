@@ -21,7 +21,6 @@ qint64 nowMs() {
 
 const char* reasonPhrase(int status) {
   switch (status) {
-    case 100: return "Continue";
     case 200: return "OK";
     case 400: return "Bad Request";
     case 401: return "Unauthorized";
@@ -77,10 +76,7 @@ void HttpConnection::onData() {
   for (;;) {
     HttpRequest request;
     const HttpRequestParser::Result result = parser_.parse(buffer_, &request);
-    if (result == HttpRequestParser::Result::NeedMore) {
-      if (parser_.takeContinue()) send("HTTP/1.1 100 Continue\r\n\r\n", false);
-      break;
-    }
+    if (result == HttpRequestParser::Result::NeedMore) break;
     if (result != HttpRequestParser::Result::Complete) return refuse(int(result));
     // The next request, if any, gets a request time of its own.
     timeout_.stop();

@@ -35,9 +35,7 @@ quint16 HttpEndpoint::listen(const QHostAddress& address, quint16 port) {
 
 void HttpEndpoint::accept(QTcpSocket* socket) {
   const QString source = socket->peerAddress().toString();
-  int& open = openBySource_[source];
-  if (open >= limits_.maxConnectionsPerSource) {
-    if (open == 0) openBySource_.remove(source);
+  if (openBySource_.value(source) >= limits_.maxConnectionsPerSource) {
     socket->write(serializeReply(
         HttpReply{503, "application/json; charset=utf-8", R"({"error":"too many connections"})"}, true, true));
     socket->disconnectFromHost();
@@ -45,7 +43,7 @@ void HttpEndpoint::accept(QTcpSocket* socket) {
     QTimer::singleShot(limits_.timing.requestTimeoutMs, socket, [socket] { socket->abort(); });
     return;
   }
-  ++open;
+  ++openBySource_[source];
   auto* connection = new HttpConnection(
       socket, [this](const HttpRequest& r) { return answer(r); }, limits_.timing, [this] { return replyDelay(); },
       this);

@@ -42,7 +42,7 @@ qsizetype endOfHead(const QByteArray& buffer, qsizetype from) {
 }  // namespace
 
 QByteArray HttpRequest::header(const QByteArray& name) const {
-  for (const auto& h : headerList)
+  for (const auto& h : headers)
     if (h.first.compare(name, Qt::CaseInsensitive) == 0) return h.second;
   return {};
 }
@@ -74,17 +74,11 @@ HttpRequestParser::Result HttpRequestParser::parse(QByteArray& buffer, HttpReque
     headDone_ = true;
   }
   if (buffer.size() < bodyLength_) return Result::NeedMore;
-  pending_.content = buffer.left(bodyLength_);
+  pending_.body = buffer.left(bodyLength_);
   buffer.remove(0, bodyLength_);
   *request = std::move(pending_);
   reset();
   return Result::Complete;
-}
-
-bool HttpRequestParser::takeContinue() {
-  const bool ask = continueAsked_;
-  continueAsked_ = false;
-  return ask;
 }
 
 HttpRequestParser::Result HttpRequestParser::parseHead(const QByteArray& head) {
@@ -115,7 +109,7 @@ HttpRequestParser::Result HttpRequestParser::parseHead(const QByteArray& head) {
       length = value;
     }
     if (name.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0) return Result::UnsupportedEncoding;
-    pending_.headerList.append({name, value});
+    pending_.headers.append({name, value});
   }
   bodyLength_ = 0;
   if (!length.isEmpty()) {
@@ -125,7 +119,6 @@ HttpRequestParser::Result HttpRequestParser::parseHead(const QByteArray& head) {
     bodyLength_ = length.toLongLong();
     if (bodyLength_ > kMaxBodyBytes) return Result::BodyTooLarge;
   }
-  continueAsked_ = bodyLength_ > 0 && pending_.header("Expect").compare("100-continue", Qt::CaseInsensitive) == 0;
   return Result::Complete;
 }
 
@@ -133,7 +126,6 @@ void HttpRequestParser::reset() {
   scanned_ = 0;
   headDone_ = false;
   bodyLength_ = 0;
-  continueAsked_ = false;
   pending_ = HttpRequest{};
 }
 

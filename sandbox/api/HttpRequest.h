@@ -16,12 +16,10 @@ class HttpRequest {
   QByteArray method;   // "GET", "POST", ... as sent
   QByteArray target;   // "/V1/users/?id=me" as sent
   QByteArray version;  // "HTTP/1.1"
-  Headers headerList;  // in the order received
-  QByteArray content;
+  Headers headers;     // in the order received
+  QByteArray body;
 
   QUrl url() const { return QUrl::fromEncoded(target); }
-  const Headers& headers() const { return headerList; }
-  const QByteArray& body() const { return content; }
   // A header's value, its name compared without case; empty when absent.
   QByteArray header(const QByteArray& name) const;
   // The peer asked that the connection end with this request.
@@ -55,8 +53,6 @@ class HttpRequestParser {
   Result parse(QByteArray& buffer, HttpRequest* request);
   // Bytes of a request have arrived and it is not complete yet.
   bool inRequest(const QByteArray& buffer) const { return !buffer.isEmpty() || headDone_; }
-  // The request waiting for its body asked to be told to go on ("Expect: 100-continue"), once.
-  bool takeContinue();
 
  private:
   Result parseHead(const QByteArray& head);
@@ -65,7 +61,6 @@ class HttpRequestParser {
   qsizetype scanned_ = 0;  // bytes of buffer already searched for the end of the head
   bool headDone_ = false;
   qint64 bodyLength_ = 0;
-  bool continueAsked_ = false;
   HttpRequest pending_;
 };
 

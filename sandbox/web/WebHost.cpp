@@ -50,8 +50,8 @@ HttpReply WebHost::handle(const HttpRequest& request) {
 }
 
 HttpReply WebHost::signUp(const HttpRequest& request) {
-  if (request.body().size() > kMaxForm) return json({{"errors", "Request too large."}});
-  QByteArray body = request.body();
+  if (request.body.size() > kMaxForm) return json({{"errors", "Request too large."}});
+  QByteArray body = request.body;
   body.replace('+', "%20");
   const QUrlQuery form(QString::fromUtf8(body));
   auto field = [&form](const char* name) { return form.queryItemValue(name, QUrl::FullyDecoded); };
