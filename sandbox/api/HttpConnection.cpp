@@ -73,7 +73,7 @@ void HttpConnection::onData() {
   const QByteArray data = socket_->readAll();
   if (closing_) return;
   buffer_ += data;
-  for (;;) {
+  while (socket_->state() == QAbstractSocket::ConnectedState) {
     HttpRequest request;
     const HttpRequestParser::Result result = parser_.parse(buffer_, &request);
     if (result == HttpRequestParser::Result::NeedMore) break;

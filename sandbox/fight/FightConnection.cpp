@@ -62,8 +62,9 @@ void FightConnection::readSignIn(bool whatIsThere) {
   answerPassword(accepts(line->user(), line->password));
 }
 
-// Every refusal takes the same road: the seat is looked up and a full-length
-// password compared whether or not the user or the game exists.
+// Every refusal of a well-formed user id takes the same road: the seat is looked
+// up and a full-length password compared whether or not the user or the game
+// exists, and a shut-out source or game is told so only after the comparison.
 bool FightConnection::accepts(qint64 userId, const QByteArray& password) {
   seat_ = userId > 0 && hooks_.seatOf ? hooks_.seatOf(userId) : Seat{};
   const QByteArray expected = seat_.password.toLatin1();
