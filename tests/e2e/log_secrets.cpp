@@ -1,10 +1,10 @@
 // With every logging category at the debug level, a sign-in and a fight write
 // neither the bearer token, nor the fight password, nor the device identity:
-// not the client, not the sandbox, not Qt's own categories.
+// not the client, not the sandbox, not Qt's own categories, and this before
+// the client's log filter (platform/LogRedaction) masks anything.
 #include "FightSteps.h"
 
 #include "app/Gogogo.h"
-#include "platform/LogRedaction.h"
 
 #include <QLoggingCategory>
 #include <QTest>
@@ -26,7 +26,6 @@ class LogSecrets : public QObject {
   void signInAndFightWriteNoSecret() {
     captured.clear();
     const QtMessageHandler before = qInstallMessageHandler(capture);
-    platform::LogRedaction::install();
     QLoggingCategory::setFilterRules("*.debug=true");
 
     E2EFixture f;
