@@ -17,6 +17,7 @@ struct LoadStats {
   std::vector<qint64> micros;  // one per answered request
   int errors = 0;              // no answer, a status other than 200, or a body that is not JSON
   int fights = 0;
+  int fightsRefused = 0;  // the fight port did not take the sign-in
 };
 
 struct Ports {
@@ -129,7 +130,12 @@ class SimulatedAccount : public QObject {
     fightSocket_.disconnect(this);
     connect(&fightSocket_, &QTcpSocket::connected, this,
             [this, pwd] { fightSocket_.write(QByteArray::number(userId_) + "/" + QByteArray::fromStdString(pwd)); });
-    QTimer::singleShot(randomMs(5000, 15000), this, [this] {
+    auto answer = std::make_shared<QByteArray>();
+    connect(&fightSocket_, &QTcpSocket::readyRead, this, [this, answer] {
+      if (answer->size() < 4096) *answer += fightSocket_.readAll();
+    });
+    QTimer::singleShot(randomMs(5000, 15000), this, [this, answer] {
+      if (!answer->contains(R"("password":"ok")")) ++stats_.fightsRefused;
       if (fightSocket_.state() == QAbstractSocket::ConnectedState) {
         fightSocket_.write("killme|");
         fightSocket_.flush();

@@ -166,8 +166,8 @@ qint64 percentile(std::vector<qint64> v, double p) {
 
 void report(const char* name, const RunFigures& r) {
   const size_t n = r.stats.micros.size();
-  std::printf("%s: %zu answered in %.1f s = %.1f requests/s; errors %d; fights %d\n", name, n, r.seconds,
-              double(n) / r.seconds, r.stats.errors, r.stats.fights);
+  std::printf("%s: %zu answered in %.1f s = %.1f requests/s; errors %d; fights %d (sign-in refused %d)\n", name, n,
+              r.seconds, double(n) / r.seconds, r.stats.errors, r.stats.fights, r.stats.fightsRefused);
   std::printf("  latency ms: p50 %.2f  p99 %.2f  max %.2f\n", percentile(r.stats.micros, 0.50) / 1000.0,
               percentile(r.stats.micros, 0.99) / 1000.0, percentile(r.stats.micros, 1.0) / 1000.0);
   std::printf("  server RSS MB: before %.1f  after %.1f; CPU %.2f s = %.1f us per request\n", r.before.rssKb / 1024.0,
