@@ -6,6 +6,7 @@
 #include "platform/Browser.h"
 #include "platform/Files.h"
 #include "platform/KeyValueStore.h"
+#include "platform/LogRedaction.h"
 #include "platform/PushService.h"
 #include "platform/Stage.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--headless") == 0) qputenv("QT_QPA_PLATFORM", "offscreen");
 
+  platform::LogRedaction::install();
   QApplication app(argc, argv);
   QApplication::setApplicationName("cardclient");
   QApplication::setOrganizationName("cardgame");

@@ -2,8 +2,9 @@
 
 #include <QTest>
 
-FightPeer::FightPeer(quint16 port) {
+FightPeer::FightPeer(quint16 port, const QHostAddress& from) {
   QObject::connect(&socket, &QTcpSocket::readyRead, [this] { take(); });
+  if (!from.isNull()) socket.bind(from);
   socket.connectToHost(QHostAddress::LocalHost, port);
 }
 
@@ -32,25 +33,40 @@ std::vector<FightPeer::Json> FightPeer::of(const std::string& rettype) const {
 }
 
 FightPeer::Json FightPeer::next(const std::string& rettype, const QByteArray& command) {
-  const size_t before = of(rettype).size();
+  const size_t seen = count(rettype);
   if (!command.isEmpty()) send(command);
-  if (!QTest::qWaitFor([&] { return of(rettype).size() > before; }, kWait)) return Json::object();
-  return of(rettype).back();
+  if (!QTest::qWaitFor([&] { return count(rettype) > seen; }, kWait)) return Json::object();
+  for (auto it = messages.rbegin(); it != messages.rend(); ++it)
+    if (it->value("rettype", "") == rettype) return *it;
+  return Json::object();
 }
 
-bool FightPeer::has(const std::string& rettype, size_t count) {
-  return QTest::qWaitFor([&] { return of(rettype).size() >= count; }, kWait);
+bool FightPeer::has(const std::string& rettype, size_t n) {
+  return QTest::qWaitFor([&] { return count(rettype) >= n; }, kWait);
 }
 
 bool FightPeer::closedByServer() {
   return QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::UnconnectedState; }, kWait);
 }
 
+std::string FightPeer::signIn(const QByteArray& line) {
+  if (!connected()) return "";
+  return next("password", line).value("password", "");
+}
+
+size_t FightPeer::count(const std::string& rettype) const {
+  size_t n = 0;
+  for (const Json& m : messages) n += m.value("rettype", "") == rettype;
+  return n;
+}
+
 void FightPeer::take() {
-  raw_ += socket.readAll();
-  for (qsizetype nl = raw_.indexOf('\n'); nl >= 0; nl = raw_.indexOf('\n')) {
-    QList<QByteArray> pieces = raw_.left(nl).split('|');
-    raw_.remove(0, nl + 1);
+  const QByteArray data = socket.readAll();
+  raw += data;
+  pending_ += data;
+  for (qsizetype nl = pending_.indexOf('\n'); nl >= 0; nl = pending_.indexOf('\n')) {
+    QList<QByteArray> pieces = pending_.left(nl).split('|');
+    pending_.remove(0, nl + 1);
     pieces.removeLast();
     for (const QByteArray& piece : pieces) {
       Json m = Json::parse(piece.toStdString(), nullptr, false);
