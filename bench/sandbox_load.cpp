@@ -9,6 +9,7 @@
 //                      [--sandbox PATH] [--sandbox-arg ARG ...]
 // The full run is --seconds 60.
 #include "LoadAccount.h"
+#include "db/CharacterStore.h"
 
 #include <QAbstractHttpServer>
 #include <QCommandLineParser>
@@ -91,7 +92,6 @@ ProcessFigures figuresOf(qint64 pid) {
 struct Child {
   std::unique_ptr<QProcess> process;
   Ports ports;
-  quint16 web = 0;
 };
 
 Child startChild(const QString& program, const QStringList& args) {
@@ -109,25 +109,9 @@ Child startChild(const QString& program, const QStringList& args) {
   for (const QByteArray& line : out.split('\n')) {
     const quint16 port = quint16(line.split(' ').value(2).toUInt());
     if (line.startsWith("api port")) c.ports.api = port;
-    if (line.startsWith("web port")) c.web = port;
     if (line.startsWith("fight port")) c.ports.fight = port;
   }
   return c;
-}
-
-// New players, as character creation makes them on the web host.
-bool signUp(quint16 webPort, int accounts) {
-  benchload::KeepAliveHttp http(webPort);
-  int done = 0, failed = 0;
-  for (int i = 0; i < accounts; ++i) {
-    const QByteArray form = QString("uuid=LOAD-%1&pseudo=Load%1&sex=1&race=1&align=1&lang=en").arg(i).toLatin1();
-    http.send("POST", "/signup/appprocess", {}, form, [&](const benchload::HttpResult& r) {
-      ++done;
-      failed += r.status != 200 || !r.body.contains("\"errors\":null");
-    });
-  }
-  (void)waitFor([&] { return done == accounts; }, 120000);
-  return done == accounts && failed == 0;
 }
 
 struct RunFigures {
@@ -199,11 +183,13 @@ int main(int argc, char** argv) {
   if (loadavg.open(QIODevice::ReadOnly)) std::printf("%s", loadavg.readAll().constData());
   std::printf("\n%d players, poll periods divided by %.2f\n", accounts, speedup);
 
-  const Child sandbox =
-      startChild(parser.value("sandbox"),
-                 QStringList{"--api-port", "0", "--web-port", "0", "--fight-port", "0"} + parser.values("sandbox-arg"));
-  if (!sandbox.ports.api || !sandbox.web || !signUp(sandbox.web, accounts)) {
-    std::fprintf(stderr, "the sandbox did not start or refused the players\n");
+  // The players are made at level 2, where the versus queue opens.
+  const QString level2 = QString::number(sandbox::CharacterStore::kXpPerLevel);
+  QStringList sandboxArgs{"--api-port", "0", "--web-port", "0", "--fight-port", "0", "--account-experience", level2};
+  for (int i = 0; i < accounts; ++i) sandboxArgs << "--create-account" << QString("LOAD-%1:Load%1").arg(i);
+  const Child sandbox = startChild(parser.value("sandbox"), sandboxArgs + parser.values("sandbox-arg"));
+  if (!sandbox.ports.api) {
+    std::fprintf(stderr, "the sandbox did not start\n");
     return 1;
   }
   const RunFigures loaded = runLoad(sandbox, accounts, speedup, parser.value("seconds").toInt());

@@ -106,6 +106,7 @@ int main(int argc, char* argv[]) {
       {"db", "SQLite database file (default: in memory).", "FILE"},
       {"seed", "Seed for every random choice.", "N", "1"},
       {"create-account", "Create an account with a character (repeatable).", "IDENTITY[:PSEUDO]"},
+      {"account-experience", "Experience given to each account --create-account names (its level follows).", "XP", "0"},
       {"computer-game", "Start a game against the computer for this account.", "IDENTITY"},
       {"no-welcome", "New characters start without the computer players' friend, friend request and guild invitation."},
       {"versus-computer-after", "Seconds alone in the versus queue before a computer steps in (negative: never).", "N",
@@ -149,6 +150,11 @@ int main(int argc, char* argv[]) {
            "positive number\n";
     return 2;
   }
+  int accountExperience = 0;
+  if (!readCount(parser, "account-experience", 1000000, &accountExperience)) {
+    err << "cardsandbox: --account-experience needs a number from 0 to 1000000\n";
+    return 2;
+  }
 
   sandbox::Sandbox sandbox(options);
   sandbox.setVersusComputerDelay(versusComputerAfter);
@@ -163,7 +169,9 @@ int main(int argc, char* argv[]) {
     QString pseudo = account.section(':', 1);
     if (identity.isEmpty()) continue;
     if (pseudo.isEmpty()) pseudo = kDefaultPseudo;
-    created.insert(identity, sandbox.createAccount(identity, pseudo));
+    const qint64 userId = sandbox.createAccount(identity, pseudo);
+    if (userId > 0 && accountExperience > 0) sandbox.giveExperience(userId, accountExperience);
+    created.insert(identity, userId);
     // The identity signs its device in: it is not written out.
     out << "account " << pseudo << " user " << created.value(identity) << "\n";
   }
