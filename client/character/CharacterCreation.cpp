@@ -24,10 +24,10 @@ CharacterCreation::CharacterCreation(Context context) : c(std::move(context)) {}
 
 void CharacterCreation::wireButtons(platform::Screens& screens) {
   const std::pair<const char*, void (CharacterCreation::*)()> buttons[] = {
-      {"chse.manbtn", &CharacterCreation::clickManbtn},         {"chse.womanbtn", &CharacterCreation::clickWomanbtn},
-      {"chra.humanbtn", &CharacterCreation::clickHumanbtn},     {"chra.elfbtn", &CharacterCreation::clickElfbtn},
-      {"chra.dwarfbtn", &CharacterCreation::clickDwarfbtn},     {"chra.hobbitbtn", &CharacterCreation::clickHobbitbtn},
-      {"chal.goodbtn", &CharacterCreation::clickGoodbtn},       {"chal.neutralbtn", &CharacterCreation::clickNeutralbtn},
+      {"chse.manbtn", &CharacterCreation::clickManbtn},     {"chse.womanbtn", &CharacterCreation::clickWomanbtn},
+      {"chra.humanbtn", &CharacterCreation::clickHumanbtn}, {"chra.elfbtn", &CharacterCreation::clickElfbtn},
+      {"chra.dwarfbtn", &CharacterCreation::clickDwarfbtn}, {"chra.hobbitbtn", &CharacterCreation::clickHobbitbtn},
+      {"chal.goodbtn", &CharacterCreation::clickGoodbtn},   {"chal.neutralbtn", &CharacterCreation::clickNeutralbtn},
       {"chal.evilbtn", &CharacterCreation::clickEvilbtn}};
   for (const auto& [path, action] : buttons)
     if (platform::DisplayObject* b = screens.need<platform::DisplayObject>(path))
@@ -99,8 +99,8 @@ void CharacterCreation::clickCreatemebtn() {
   platform::HttpRequest req;
   req.method = "POST";
   req.url = QUrl(c.web.base() + "/signup/appprocess");
-  req.variables = {{"uuid", c.session.UUID},          {"pseudo", pseudo},
-                   {"sex", QString::number(psexe)},   {"race", QString::number(prace)},
+  req.variables = {{"uuid", c.session.UUID},           {"pseudo", pseudo},
+                   {"sex", QString::number(psexe)},    {"race", QString::number(prace)},
                    {"align", QString::number(palign)}, {"lang", c.session.myLang}};
   // The request outlives a client closed while it is in flight; its answer must then reach nothing.
   QPointer<ui::DialogueBox> alive = pseudoBox;

@@ -14,9 +14,7 @@ MapFrame MapFrame::of(const state::DeviceFacts& device) {
   return f;
 }
 
-double MapFrame::ratio() const {
-  return std::min({ref.height() / kPictureSide, ref.width() / kPictureSide, 1.0});
-}
+double MapFrame::ratio() const { return std::min({ref.height() / kPictureSide, ref.width() / kPictureSide, 1.0}); }
 
 QPointF MapFrame::clamp(QPointF pos) const {
   const double left = -(kExtent - ref.width()), top = -(kExtent - ref.height());

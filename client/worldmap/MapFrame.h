@@ -17,8 +17,8 @@ struct MapFrame {
   static constexpr double kExitInset = 160;     // the exit button's left edge, from the reference width
   static constexpr double kExitTop = 24;
 
-  QSizeF ref;       // refW x refH: 1024 x 768 on an iPad, else the stage
-  double mdx = 0;   // the map's horizontal shift
+  QSizeF ref;      // refW x refH: 1024 x 768 on an iPad, else the stage
+  double mdx = 0;  // the map's horizontal shift
 
   static MapFrame of(const state::DeviceFacts& device);
 

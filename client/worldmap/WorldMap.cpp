@@ -118,8 +118,7 @@ void WorldMap::onGetWorldMapComplete(const QByteArray& body) {
   makeDots();
   drawCurves();
   if (!d.empty()) scrollTo(*d.back());
-  if (road.allDone())
-    c.dialogs.message({c.trad.text(Text::AllFightsDone), {{c.trad.text(Text::OK), nullptr}}});
+  if (road.allDone()) c.dialogs.message({c.trad.text(Text::AllFightsDone), {{c.trad.text(Text::OK), nullptr}}});
 }
 
 void WorldMap::makeDots() {
@@ -210,7 +209,8 @@ void WorldMap::exitDo() {
 
 void WorldMap::destroyWorldmap() {
   // Either may be handling the press that closes the map: they go once it is over.
-  for (DisplayObject* o : {static_cast<DisplayObject*>(containerMap.data()), static_cast<DisplayObject*>(btnExit.data())}) {
+  for (DisplayObject* o :
+       {static_cast<DisplayObject*>(containerMap.data()), static_cast<DisplayObject*>(btnExit.data())}) {
     if (!o) continue;
     o->clearAllHandlers();
     if (DisplayObject* parent = o->parentObject()) parent->removeChild(o);
