@@ -76,6 +76,8 @@ void WorldMap::initWorldmap() {
   containerMap = new DisplayObject("worldmap");
   containerMap->setZValue(layers::kWorldMap);
   containerMap->setPos(0, 0);
+  // Presses anywhere on the draggable square reach it, dots and picture included.
+  containerMap->setSize(QSizeF(MapFrame::kExtent, MapFrame::kExtent) / MapFrame::kScale);
   c.stage.root()->addChild(containerMap);
   pb.clear();
   d.clear();
@@ -124,8 +126,10 @@ void WorldMap::onGetWorldMapComplete(const QByteArray& body) {
 void WorldMap::makeDots() {
   for (std::size_t j = 0; j < allpoints.size(); ++j) {
     const bool done = allpoints[j].done;
-    auto* dot = done ? new Picture(art::picture("RedDot"), "RedDot")
-                     : new Picture(art::picture("GreenDot", QSizeF(kGreenDotSide, kGreenDotSide)), "GreenDot");
+    const QString clip = done ? "RedDot" : "GreenDot";
+    // A done fight's dot keeps its own size.
+    auto* dot = new Picture(done ? art::picture(clip) : art::picture(clip, QSizeF(kGreenDotSide, kGreenDotSide)));
+    dot->setObjectName(clip);
     const QSizeF size = dot->ownSize();
     dot->setPos(allpoints[j].at - QPointF(size.width() / 2, size.height() / 2));
     dot->setCursor(Qt::PointingHandCursor);
