@@ -28,8 +28,6 @@ namespace {
 constexpr double kTension = 0.5, kAngleFactor = 0.75;
 constexpr double kGreenDotSide = 100;
 constexpr double kExitSide = 96;
-// The sea the picture fades into, under it over the whole draggable square.
-const QColor kOpenSea{0x12, 0x2c, 0x44};
 
 }  // namespace
 
@@ -58,7 +56,9 @@ void WorldMap::startRestart() {
   // container gives it: on screen it is a bitmap drawn one to one.
   const double side = MapFrame::kPictureSide * frame.ratio();
   const double shown = std::round(side * MapFrame::kScale);
-  auto* sea = new platform::RectShape(QSizeF(MapFrame::kExtent, MapFrame::kExtent) / MapFrame::kScale, kOpenSea, "sea");
+  // The sea the picture fades into, under it over the whole draggable square.
+  auto* sea =
+      new platform::RectShape(QSizeF(MapFrame::kExtent, MapFrame::kExtent) / MapFrame::kScale, art::kOpenSea, "sea");
   containerMap->addChild(sea);
   bitmap = new Picture(art::picture("worldmap", QSizeF(shown, shown)), "bitmap");
   bitmap->setScaleXY(side / shown, side / shown);
