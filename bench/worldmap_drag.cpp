@@ -7,11 +7,9 @@
 // Report BM_MapDragMove against BM_EmptyStageFrame (the goal is at most 2).
 #include "QtBenchmarkMain.h"
 
-#include "app/Gogogo.h"
+#include "OfflineClient.h"
 #include "automation/Driver.h"
 #include "catalogue/WorldRoad.h"
-#include "platform/Device.h"
-#include "platform/PushService.h"
 #include "platform/Stage.h"
 #include "platform/Timers.h"
 #include "platform/Tween.h"
@@ -51,21 +49,16 @@ QByteArray roadReply() {
 struct MapSetup {
   MapSetup() {
     platform::Timers::setTimeScale(0.05);
-    platform::Device::overrideResolution(kStage);
-    Settings s;
-    s.setApi("http://127.0.0.1:9/V1");  // nothing listens: the road is handed in
-    s.myhost = "127.0.0.1:9";
-    s.dataDirectory = dir.path();
-    main = std::make_unique<Gogogo>(s, std::make_unique<platform::DesktopPushService>());
+    // Nothing listens: the road is handed in.
+    main = offlineClient(dir.path(), kStage);
     ok = exposed(main->stage());
-    // What a signed-in player has left behind: no splash.
-    main->show("splash", false);
     worldmap::WorldMap& map = main->worldMap();
     map.goworld();
     map.onGetWorldMapComplete(roadReply());
     ok =
         ok && map.d.size() == 5 && automation::Driver::waitUntil([] { return platform::Tween::running() == 0; }, 10000);
-    // Nor the reconnect screen that the start-up requests, finding nobody here, brought up.
+    // The start-up requests find nobody here and bring up the reconnect screen, a player
+    // on the map would not see it: once they have all failed (well within half a second), it goes.
     automation::Driver::waitUntil([] { return false; }, 500);
     main->show("reco", false);
     // The drag holds the pointer from here on, in the middle of the stage.

@@ -1,6 +1,7 @@
 // Character creation and the avatar gallery on their own: what each choice
 // button stores, what every shape of sign-up reply does, the gallery's ends.
-#include "app/Gogogo.h"
+#include "OfflineClient.h"
+
 #include "automation/Driver.h"
 #include "character/AvatarGallery.h"
 #include "character/CharacterCreation.h"
@@ -25,15 +26,7 @@ class CharacterCreationRules : public QObject {
  private slots:
   void init() {
     platform::Timers::setTimeScale(0.1);
-    platform::Device::overrideResolution(QSize(1334, 750));
-    Settings s;
-    s.setApi("http://127.0.0.1:9/V1");  // nothing listens: the tests hand the replies in
-    s.myhost = "127.0.0.1:9";
-    s.dataDirectory = dir.path();
-    m = std::make_unique<Gogogo>(s, std::make_unique<platform::DesktopPushService>());
-    m->stage().show();
-    // As the sign-in does before any of these screens: the splash would take the presses.
-    m->show("splash", false);
+    m = offlineClient(dir.path());
     driver = std::make_unique<automation::Driver>(*m);
   }
   void cleanup() {

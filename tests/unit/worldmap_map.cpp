@@ -1,6 +1,7 @@
 // The world map's rules: where it lies and how far it drags, where it glides,
 // the curve through the road, and what every shape of road reply shows.
-#include "app/Gogogo.h"
+#include "OfflineClient.h"
+
 #include "automation/Driver.h"
 #include "platform/Device.h"
 #include "platform/Drawing.h"
@@ -41,15 +42,7 @@ class WorldMapRules : public QObject {
   QTemporaryDir dir;
   std::unique_ptr<Gogogo> m;
 
-  void startClient(QSize stage) {
-    platform::Device::overrideResolution(stage);
-    Settings s;
-    s.setApi("http://127.0.0.1:9/V1");  // nothing listens: the tests hand the replies in
-    s.myhost = "127.0.0.1:9";
-    s.dataDirectory = dir.path();
-    m = std::make_unique<Gogogo>(s, std::make_unique<platform::DesktopPushService>());
-    m->stage().show();
-  }
+  void startClient(QSize stage) { m = offlineClient(dir.path(), stage); }
 
  private slots:
   void init() { platform::Timers::setTimeScale(0.1); }
