@@ -11,6 +11,7 @@
 #include "platform/Stage.h"
 #include "platform/Timers.h"
 #include "state/DeviceFacts.h"
+#include "state/NewPlayer.h"
 #include "text/Trad.h"
 #include "ui/DialogueBox.h"
 #include "worldmap/WorldMap.h"
@@ -207,6 +208,37 @@ class WorldMapRules : public QObject {
     for (int i = 1; i <= 10; ++i) m->stage().moveTo(start + step * i);
     m->stage().releaseAt(start + by);
     QVERIFY(near(map.containerMap->pos(), at));
+  }
+
+  // A fight the server refuses is not entered: its words are shown and the map (or, for the
+  // first fight asked for without it, the menu) is there to go on from.
+  void refusedFightIsNotEntered_data() {
+    QTest::addColumn<bool>("fromTheMap");
+    QTest::newRow("from the map") << true;
+    QTest::newRow("the first fight") << false;
+  }
+  void refusedFightIsNotEntered() {
+    QFETCH(bool, fromTheMap);
+    startClient(QSize(1334, 750));
+    worldmap::WorldMap& map = m->worldMap();
+    m->newPlayer().firstfight = 1;
+    if (fromTheMap) {
+      map.goworld();
+      map.inm = 1;
+    }
+    map.onCreateFightComplete(R"({"error":"Finish your fight first."})");
+    automation::Driver driver(*m);
+    QCOMPARE(driver.textOf("dialog.text"), QString("Finish your fight first."));
+    QCOMPARE(map.isOpen(), fromTheMap);
+    QCOMPARE(map.inm, 0);
+    QCOMPARE(m->shown("menub"), !fromTheMap);
+    QVERIFY(!m->shown("onfight"));
+    QCOMPARE(m->newPlayer().firstfight, 1);
+    // Any other reply enters the game the server made.
+    map.onCreateFightComplete("{\"idg\":7}");
+    QVERIFY(!map.isOpen());
+    QVERIFY(m->shown("onfight"));
+    QCOMPARE(m->newPlayer().firstfight, 0);
   }
 
   // While a fight is being created the map stays where it is.
