@@ -86,6 +86,29 @@ class Tour : public QObject {
     }
   }
 
+  // An "if" block runs only while its condition holds; a failure inside a skipped block costs nothing.
+  void ifRunsItsBlockOnlyWhenItHolds_data() {
+    QTest::addColumn<QStringList>("block");
+    QTest::addColumn<int>("status");
+    const QString fails = "wait menub.nothing shown 50";
+    QTest::newRow("skipped") << QStringList{"if menub.nothing shown", fails, "end"} << 0;
+    QTest::newRow("run") << QStringList{"if menub.nothing hidden", fails, "end"} << 1;
+    QTest::newRow("nested, skipped whole")
+        << QStringList{"if menub.nothing shown", "if menub.nothing hidden", fails, "end", fails, "end"} << 0;
+    QTest::newRow("malformed") << QStringList{"if menub.nothing", "end"} << 1;
+  }
+  void ifRunsItsBlockOnlyWhenItHolds() {
+    QFETCH(QStringList, block);
+    QFETCH(int, status);
+    E2EFixture f;
+    QVERIFY(f.startServer());
+    f.knownDevice();
+    QVERIFY(f.startClient());
+    const QString marker = f.dir.path() + "/after.png";
+    QCOMPARE(runScript(f, block + QStringList{"shot " + marker, "quit"}), status);
+    QCOMPARE(QFile::exists(marker), status == 0);
+  }
+
   // A failed command ends the script, unless it is marked "maybe".
   void maybeGoesOnAfterAFailure_data() {
     QTest::addColumn<QString>("first");
