@@ -10,6 +10,8 @@
 #include "art/ArtLook.h"
 #include "cache/NetClassFactory.h"
 #include "cards/Cards.h"
+#include "character/AvatarGallery.h"
+#include "character/CharacterCreation.h"
 #include "character/MenuHeader.h"
 #include "fight/Fight.h"
 #include "fight/FightView.h"
@@ -32,6 +34,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Perso.h"
 #include "ui/TextMessage.h"
+#include "worldmap/WorldMap.h"
 
 #include <QLoggingCategory>
 
@@ -196,6 +199,16 @@ void Gogogo::createSubsystems() {
       [this] { header_->setPersoImg(); },
   });
   fightRequests_ = std::make_unique<social::FightRequestPoll>([this] { checkAskFightToMe(); });
+  // A new player's road: creation, the avatar gallery, the world map and its first fight.
+  creation_ = std::make_unique<character::CharacterCreation>(character::CharacterCreation::Context{
+      *dialogs_, *trad_, web(), session_, newPlayer_, character::CreationView::resolve(screens_), [this] { Login(); }});
+  creation_->wireButtons(screens_);
+  gallery_ = std::make_unique<character::AvatarGallery>(character::AvatarGallery::Context{
+      *api_, *loaders_, web(), newPlayer_, character::GalleryView::resolve(screens_), [this] { showmenu(); },
+      [this] { header_->getMyPerso(); }, [this](int id) { worldMap_->CreateFight(id); }});
+  worldMap_ = std::make_unique<worldmap::WorldMap>(worldmap::WorldMap::Context{
+      *api_, *stage_, *dialogs_, gears_, *trad_, device_, newPlayer_, worldmap::WorldMapView::resolve(screens_),
+      [this] { showmenu(); }, [this] { fight_->enterGame(); }});
 }
 
 void Gogogo::layOutScreens() {
@@ -258,6 +271,7 @@ DisplayObject* Gogogo::ctl(const QString& path) const {
   if (path == "mygear") return gears_.mygear;
   if (path == "yougear") return gears_.yougear;
   if (path == "welcome") return startup_ ? startup_->welcome.data() : nullptr;
+  if (path.startsWith("worldmap.")) return worldMap_ ? worldMap_->control(path.mid(9)) : nullptr;
   return screens_.find(path);
 }
 
@@ -300,12 +314,13 @@ void Gogogo::onActiv() {
 
 void Gogogo::onDeActiv() { fightRequests_->stop(); }
 
+void Gogogo::startCharacterCreation() { creation_->createPerso(); }
+void Gogogo::getAvatar() { gallery_->getAvatar(); }
+void Gogogo::startFirstFight() { worldMap_->CreateFight(1); }
+void Gogogo::goworld() { worldMap_->goworld(); }
+
 // --- screens still to come -------------------------------------------------------------
 
-void Gogogo::startCharacterCreation() { qCWarning(lcTodo) << "character creation is not built yet"; }
-void Gogogo::getAvatar() { qCWarning(lcTodo) << "the avatar gallery is not built yet"; }
-void Gogogo::startFirstFight() { qCWarning(lcTodo) << "the first fight (world map) is not built yet"; }
-void Gogogo::goworld() { qCWarning(lcTodo) << "the world map is not built yet"; }
 void Gogogo::godeck() { qCWarning(lcTodo) << "the deck editor is not built yet"; }
 void Gogogo::gomarket() { qCWarning(lcTodo) << "the market is not built yet"; }
 void Gogogo::goVersus() { qCWarning(lcTodo) << "the versus queue is not built yet"; }

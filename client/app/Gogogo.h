@@ -39,6 +39,11 @@ class Dialogs;
 }
 namespace character {
 class MenuHeader;
+class CharacterCreation;
+class AvatarGallery;
+}  // namespace character
+namespace worldmap {
+class WorldMap;
 }
 namespace fight {
 class Fight;
@@ -69,7 +74,8 @@ class Gogogo : public QObject {
   const QStringList& allscreen() const { return screens_.names(); }
   platform::Screens& screens() { return screens_; }
   platform::Screen* screen(const QString& name) const { return screens_.screen(name); }
-  // "menub.worldbtn": a named control of a screen; "mygear", "welcome": members of the main object.
+  // "menub.worldbtn": a named control of a screen; "mygear", "welcome": members of the main object;
+  // "worldmap.3", "worldmap.exit": a dot and the exit button of the open world map.
   // For the automation driver and tests; subsystems hold typed views of their controls.
   platform::DisplayObject* ctl(const QString& path) const;
   template <class T>
@@ -105,6 +111,9 @@ class Gogogo : public QObject {
   DeviceIdentity& identity() const { return *identity_; }
   GlowPulse& glow() const { return *glow_; }
   character::MenuHeader& header() const { return *header_; }
+  character::CharacterCreation& creation() const { return *creation_; }
+  character::AvatarGallery& gallery() const { return *gallery_; }
+  worldmap::WorldMap& worldMap() const { return *worldMap_; }
   fight::Fight& fight() const { return *fight_; }
   cards::Cards& cards() const { return *cards_; }
   social::FightRequestPoll& fightRequests() const { return *fightRequests_; }
@@ -123,12 +132,13 @@ class Gogogo : public QObject {
   void onActiv();
   void onDeActiv();
 
-  // Entry points of screens still to come. Each writes a warning to the log
-  // (category "card.todo") and does nothing else, so a dead end shows in a debug run.
   void startCharacterCreation();
   void getAvatar();
   void startFirstFight();
   void goworld();
+
+  // Entry points of screens still to come. Each writes a warning to the log
+  // (category "card.todo") and does nothing else, so a dead end shows in a debug run.
   void godeck();
   void gomarket();
   void goVersus();
@@ -173,6 +183,9 @@ class Gogogo : public QObject {
   std::unique_ptr<DeviceIdentity> identity_;
   std::unique_ptr<Startup> startup_;
   std::unique_ptr<character::MenuHeader> header_;
+  std::unique_ptr<character::CharacterCreation> creation_;
+  std::unique_ptr<character::AvatarGallery> gallery_;
+  std::unique_ptr<worldmap::WorldMap> worldMap_;
   std::unique_ptr<GlowPulse> glow_;
   std::unique_ptr<cards::Cards> cards_;
   std::unique_ptr<fight::Fight> fight_;

@@ -17,6 +17,7 @@ inline const QColor kParchment{0xf1, 0xe3, 0xc0};
 inline const QColor kGold{0xff, 0xdd, 0x00};  // 16768768 is 0xFFDD00
 inline const QColor kGoldDark{0xa8, 0x86, 0x2a};
 inline const QColor kTextDark{0x2a, 0x1e, 0x10};
+inline const QColor kOpenSea{0x12, 0x2c, 0x44};  // the world map's sea, past the edges of its picture
 
 // The face that stands for "Copper" (EB Garamond, else DejaVu Serif).
 QString copperFamily();

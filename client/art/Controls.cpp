@@ -203,7 +203,22 @@ void addControls(Registry& r) {
                                crossedSwords(p, q);
                              },
                              false};
-  r["RedDot"] = r["dotred"];
+  // A won fight: a red seal with a white tick, smaller than the next fight's dot.
+  r["RedDot"] = PictureArt{
+      QSizeF(60, 60),
+      [](QPainter& p, const QRectF& q) {
+        dot(p, q, QColor(0xff, 0x8a, 0x7a), QColor(0x90, 0x10, 0x10), false);
+        QPainterPath tick;
+        tick.moveTo(q.width() * 0.3, q.height() * 0.52);
+        tick.lineTo(q.width() * 0.45, q.height() * 0.66);
+        tick.lineTo(q.width() * 0.7, q.height() * 0.36);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(kDarkLine, q.width() * 0.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(tick);
+        p.setPen(QPen(QColor(0xff, 0xfa, 0xf0), q.width() * 0.055, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(tick);
+      },
+      false};
   r["greenl"] = PictureArt{QSizeF(28, 30), pennant, false};
   r["bluel"] = PictureArt{QSizeF(150, 8), hurryBar, true};
   r["progress"] = PictureArt{QSizeF(8, 16), progressBar, true};

@@ -15,8 +15,11 @@ namespace automation {
 Driver::Driver(Gogogo& main) : m(main) {}
 
 ui::DialogueBox* Driver::topDialog() const {
-  // Items come topmost first.
-  const QList<QGraphicsItem*> items = m.stage().scene()->items();
+  // Topmost first: only the scene's area queries sort by drawing order (its plain list is in
+  // the order items were added).
+  QGraphicsScene* scene = m.stage().scene();
+  const QList<QGraphicsItem*> items =
+      scene->items(scene->itemsBoundingRect(), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
   for (QGraphicsItem* it : items)
     if (auto* box = dynamic_cast<ui::DialogueBox*>(it))
       if (box->isShown()) return box;

@@ -2,6 +2,7 @@
 
 #include "Driver.h"
 #include "app/Gogogo.h"
+#include "platform/DisplayObject.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -69,12 +70,49 @@ bool ScriptRunner::runLine(const QString& raw, bool* quit, QString* why) {
     *quit = true;
     return true;
   }
+  // The blocks themselves are walked by run(); a line alone does nothing.
+  if (cmd == "if" || cmd == "end") return true;
   if (why) *why = "unknown command " + cmd;
   return false;
 }
 
+bool ScriptRunner::condition(const QString& raw, bool* holds, QString* why) const {
+  const QStringList a = raw.section('#', 0, 0).split(' ', Qt::SkipEmptyParts);
+  if (a.isEmpty() || a[0] != "if") return false;
+  if (a.size() != 3 || (a[2] != "shown" && a[2] != "hidden")) {
+    if (why) *why = "usage: if PATH shown|hidden";
+    *holds = false;
+    return true;
+  }
+  platform::DisplayObject* o = Driver(m).find(a[1]);
+  const bool shown = o && o->isShown();
+  *holds = a[2] == "shown" ? shown : !shown;
+  return true;
+}
+
+int ScriptRunner::skipBlock(int from) const {
+  int depth = 0;
+  for (int i = from + 1; i < lines_.size(); ++i) {
+    const QString cmd = lines_[i].section('#', 0, 0).trimmed().section(' ', 0, 0);
+    if (cmd == "if") ++depth;
+    if (cmd == "end" && depth-- == 0) return i;
+  }
+  return int(lines_.size());
+}
+
 int ScriptRunner::run() {
   for (int i = 0; i < lines_.size(); ++i) {
+    bool holds = true;
+    QString bad;
+    if (condition(lines_[i], &holds, &bad)) {
+      if (!bad.isEmpty()) {
+        if (exit_) exit_(1, QString("script: line %1 failed: %2").arg(i + 1).arg(bad));
+        return 1;
+      }
+      std::printf("script: %s (%s)\n", qPrintable(lines_[i].trimmed()), holds ? "yes" : "no");
+      if (!holds) i = skipBlock(i);
+      continue;
+    }
     bool quit = false;
     QString why;
     if (!runLine(lines_[i], &quit, &why)) {

@@ -2,6 +2,8 @@
 // Runs a script of driver commands, one a line; "#" starts a comment. The first
 // command that fails ends the program with status 1; "quit" ends it with 0.
 // "maybe COMMAND" runs the command and goes on whether it worked or not.
+// "if PATH shown|hidden" runs the lines up to its "end" only when the control
+// is (or is not) shown at that moment; blocks may nest.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -22,6 +24,11 @@ class ScriptRunner {
   bool runLine(const QString& line, bool* quit, QString* why);
 
  private:
+  // True when the line is an "if"; *holds tells whether its block runs, *why what is wrong with it.
+  bool condition(const QString& line, bool* holds, QString* why) const;
+  // The line of the "end" that closes the block opened at `from` (the end of the script when none).
+  int skipBlock(int from) const;
+
   Gogogo& m;
   Exit exit_;
   QStringList lines_;

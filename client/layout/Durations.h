@@ -22,6 +22,7 @@ inline constexpr int kSwipeScroll = 500;  // a swipe eases its pane
 inline constexpr int kCardTurn = 1000;    // each half of a won card's turn in the details popup
 inline constexpr int kFireFlames = 900;   // the sign-in fire burns
 inline constexpr int kFireShown = 1000;   // the sign-in fire and name are taken away
+inline constexpr int kMapScroll = 1000;   // the world map glides to the next fight
 
 // The fight's hurry bar is full at this many seconds.
 inline constexpr int kHurrySeconds = 30;

@@ -94,6 +94,7 @@ void Stage::sendMouse(int type, const QPointF& stagePos) {
 
 void Stage::pressOnly(const QPointF& stagePos) { sendMouse(QEvent::MouseButtonPress, stagePos); }
 void Stage::releaseAt(const QPointF& stagePos) { sendMouse(QEvent::MouseButtonRelease, stagePos); }
+void Stage::moveTo(const QPointF& stagePos) { sendMouse(QEvent::MouseMove, stagePos); }
 void Stage::pressAt(const QPointF& stagePos) {
   pressOnly(stagePos);
   releaseAt(stagePos);

@@ -37,6 +37,8 @@ class Stage : public QObject {
   void pressAt(const QPointF& stagePos);
   void pressOnly(const QPointF& stagePos);
   void releaseAt(const QPointF& stagePos);
+  // A pointer move to a stage position (held down after pressOnly: a drag).
+  void moveTo(const QPointF& stagePos);
   // A quick vertical flick: press at from, one move, release at to.
   void swipe(const QPointF& from, const QPointF& to);
   QImage grab() const;

@@ -190,6 +190,9 @@ constexpr Entry kTable[] = {
     {Text::Ranking, "Ranking", "Classement"},
     {Text::Create, "Create", "Créer"},
     {Text::Invite, "Invite", "Inviter"},
+    // A new player's road: character creation, avatar gallery, world map.
+    {Text::NameNotSent, "Your name could not be sent. Please try again.",
+     "Votre nom n'a pas pu être envoyé. Réessayez."},
 };
 
 constexpr int kCount = int(Text::Count);

@@ -162,6 +162,9 @@ enum class Text : int {
   Create,
   Invite,
 
+  // A new player's road: character creation, avatar gallery, world map.
+  NameNotSent,
+
   Count
 };
 

@@ -1,5 +1,6 @@
 #include "OfflineClient.h"
 
+#include "platform/Stage.h"
 #include "platform/Timers.h"
 
 #include <QTcpServer>
@@ -36,4 +37,13 @@ std::unique_ptr<Gogogo> offlineClient(const QString& dataDirectory, OfflineOptio
   platform::Timers::setTimeScale(options.timeScale);
   auto push = options.push ? std::move(options.push) : std::make_unique<platform::DesktopPushService>();
   return std::make_unique<Gogogo>(offlineSettings(dataDirectory, options), std::move(push));
+}
+
+std::unique_ptr<Gogogo> offlineClientPastSplash(const QString& dataDirectory, QSize stage) {
+  OfflineOptions options;
+  options.stage = stage;
+  auto client = offlineClient(dataDirectory, std::move(options));
+  client->stage().show();
+  client->show("splash", false);
+  return client;
 }

@@ -22,3 +22,7 @@ struct OfflineOptions {
 // The settings of such a client, over its private storage directory.
 Settings offlineSettings(const QString& dataDirectory, const OfflineOptions& options = {});
 std::unique_ptr<Gogogo> offlineClient(const QString& dataDirectory, OfflineOptions options = {});
+
+// Such a client on its stage, shown, with the splash put away as sign-in would:
+// for tests that hand replies in by hand (the splash would take every press).
+std::unique_ptr<Gogogo> offlineClientPastSplash(const QString& dataDirectory, QSize stage = QSize(1334, 750));
