@@ -48,7 +48,8 @@ class Cards;
 }
 namespace social {
 class FightRequestPoll;
-}
+class Social;
+}  // namespace social
 
 class Startup;
 class Recovery;
@@ -107,7 +108,8 @@ class Gogogo : public QObject {
   character::MenuHeader& header() const { return *header_; }
   fight::Fight& fight() const { return *fight_; }
   cards::Cards& cards() const { return *cards_; }
-  social::FightRequestPoll& fightRequests() const { return *fightRequests_; }
+  social::Social& social() const { return *social_; }
+  social::FightRequestPoll& fightRequests() const;
 
   // --- operations of the main object (named as the game knows them) ---------
   void showmenu();
@@ -131,6 +133,8 @@ class Gogogo : public QObject {
   void goworld();
   void godeck();
   void gomarket();
+
+  // The social screens and the poll for fight proposals to the player.
   void goVersus();
   void goFriends();
   void goGuilds();
@@ -153,6 +157,8 @@ class Gogogo : public QObject {
   void placeDesignMembers();
   void readIdentity();
   void wireMenu();
+  Json popupPlayer() const;
+  void setGlowTarget(platform::DisplayObject* target);
 
   std::unique_ptr<platform::PushService> push_;
   state::Session session_;
@@ -176,5 +182,5 @@ class Gogogo : public QObject {
   std::unique_ptr<GlowPulse> glow_;
   std::unique_ptr<cards::Cards> cards_;
   std::unique_ptr<fight::Fight> fight_;
-  std::unique_ptr<social::FightRequestPoll> fightRequests_;
+  std::unique_ptr<social::Social> social_;
 };

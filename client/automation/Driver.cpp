@@ -3,7 +3,10 @@
 #include "app/Gogogo.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
+#include "social/Social.h"
 #include "ui/DialogueBox.h"
+#include "ui/OptionBox.h"
+#include "ui/Perso.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,9 +26,27 @@ ui::DialogueBox* Driver::topDialog() const {
   return nullptr;
 }
 
+ui::OptionBox* Driver::topOptionBox() const {
+  const QList<QGraphicsItem*> items = m.stage().scene()->items();
+  for (QGraphicsItem* it : items)
+    if (auto* box = dynamic_cast<ui::OptionBox*>(it))
+      if (box->isShown()) return box;
+  return nullptr;
+}
+
 platform::DisplayObject* Driver::find(const QString& path, QString* why) const {
   platform::DisplayObject* found = nullptr;
-  if (path.startsWith("dialog.")) {
+  if (path.startsWith("option.")) {
+    ui::OptionBox* box = topOptionBox();
+    if (!box) {
+      if (why) *why = "no option box is shown";
+      return nullptr;
+    }
+    for (platform::TextField* b : box->buttonarr)
+      if (b->text() == path.mid(7)) found = b;
+  } else if (path.startsWith("perso:")) {
+    found = m.social().portrait(json::fromQString(path.mid(6)));
+  } else if (path.startsWith("dialog.")) {
     ui::DialogueBox* box = topDialog();
     if (!box) {
       if (why) *why = "no dialog box is shown";
