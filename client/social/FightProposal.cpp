@@ -55,8 +55,7 @@ void FightProposal::onCheckAskFight(const QByteArray& body) {
       exitAskFight();
       s.friends().exitFriend();
       break;
-    case Answer::None:
-      break;
+    case Answer::None: break;
   }
 }
 

@@ -20,6 +20,7 @@ namespace social {
 namespace {
 constexpr int kPerRow = 7;
 constexpr qreal kOptionBoxTop = 100;
+constexpr int kMaxBadgeCount = 99;
 
 ui::Perso* pressed(platform::PointerEvent& e) { return dynamic_cast<ui::Perso*>(e.currentTarget); }
 
@@ -66,10 +67,8 @@ void Friends::wireClicks() {
   unwireClicks();
   const FriendsView& v = s.context().view.friends;
   const std::pair<platform::DisplayObject*, std::function<void()>> wiring[] = {
-      {v.btnaddfriend, [this] { addFriendsFriends(); }},
-      {v.btnfriend, [this] { getFriends(); }},
-      {v.btnfrequest, [this] { getFriendsrequest(); }},
-      {v.exitfriend, [this] { exitFriend(); }},
+      {v.btnaddfriend, [this] { addFriendsFriends(); }},  {v.btnfriend, [this] { getFriends(); }},
+      {v.btnfrequest, [this] { getFriendsrequest(); }},   {v.exitfriend, [this] { exitFriend(); }},
       {v.btnrank, [this] { s.rankings().friendRank(); }},
   };
   for (const auto& [control, action] : wiring)
@@ -99,8 +98,10 @@ void Friends::onGetFriends(const QByteArray& body) {
   dropBadge();
   const long long waiting = json::integer(json::at(*reply, "requests"));
   const FriendsView& v = s.context().view.friends;
+  // Three figures at most fit the badge.
+  const QString label = waiting > kMaxBadgeCount ? QString::number(kMaxBadgeCount) + "+" : QString::number(waiting);
   if (waiting > 0 && v.btnfrequest)
-    LabeledCircleFrreq = new ui::LabeledCircle(20, QString::number(waiting), v.btnfrequest->x() + v.btnfrequest->width() - 20,
+    LabeledCircleFrreq = new ui::LabeledCircle(20, label, v.btnfrequest->x() + v.btnfrequest->width() - 20,
                                                v.btnfrequest->y() + 20, v.friends);
   plf = portraits(json::at(*reply, "friends"), &Friends::friendsAction, true);
   if (plf.isEmpty()) showEmpty(s.trad().text(Text::NoFriendYet));
@@ -131,9 +132,10 @@ QList<QPointer<ui::Perso>> Friends::portraits(const Json& records, void (Friends
     const Json& userid = json::at(r, "userid");
     // A record that names nobody cannot be picked.
     if (json::text(userid).isEmpty()) return;
-    out << new ui::Perso(userid, json::text(json::at(r, "pseudo")), json::text(json::at(r, "pimg")),
-                         json::text(json::at(r, "level")), [this, onPress](platform::PointerEvent& e) { (this->*onPress)(e); },
-                         {c.loaders, c.web.myhost}, withOnline && isOnline(json::at(r, "tt")) ? 1 : 0);
+    out << new ui::Perso(
+        userid, json::text(json::at(r, "pseudo")), json::text(json::at(r, "pimg")), json::text(json::at(r, "level")),
+        [this, onPress](platform::PointerEvent& e) { (this->*onPress)(e); }, {c.loaders, c.web.myhost},
+        withOnline && isOnline(json::at(r, "tt")) ? 1 : 0);
   });
   return out;
 }
@@ -200,14 +202,16 @@ void Friends::removeFriend(const Json& id, const QString& pseudo) {
   if (c.dialogs.ob) c.dialogs.ob->closeMe();
   const Trad& t = s.trad();
   s.box(c.view.friends.friends, t.text(Text::RemoveFriend).arg(pseudo),
-        {{t.text(Text::OK), [this, id](platform::PointerEvent&) { doRemoveFriend(id); }}, {t.text(Text::Cancel), nullptr}});
+        {{t.text(Text::OK), [this, id](platform::PointerEvent&) { doRemoveFriend(id); }},
+         {t.text(Text::Cancel), nullptr}});
 }
 
 void Friends::doRemoveFriend(const Json& id) {
   cleanFriends();
   s.context().dialogs.close();
   const platform::FormVariables vars{{"id", json::text(id)}};
-  s.context().api.call("/friends/", "DELETE", &vars, [this](const QByteArray&) { getFriends(); }, "removeFriend");
+  s.context().api.call(
+      "/friends/", "DELETE", &vars, [this](const QByteArray&) { getFriends(); }, "removeFriend");
 }
 
 // --- answering a request --------------------------------------------------------------
@@ -226,7 +230,8 @@ void Friends::friendsValidate(platform::PointerEvent& e) {
 void Friends::doFriendsValidate(const Json& id) {
   cleanFriends();
   const platform::FormVariables vars{{"id", json::text(id)}};
-  s.context().api.call("/friends/", "POST", &vars, [this](const QByteArray&) { getFriends(); }, "doFriendsValidate");
+  s.context().api.call(
+      "/friends/", "POST", &vars, [this](const QByteArray&) { getFriends(); }, "doFriendsValidate");
   s.context().dialogs.close();
   dropBadge();
 }
@@ -267,7 +272,8 @@ void Friends::doAddFriends() {
     vars = {{"id", json::text(c.popupPlayer ? c.popupPlayer() : s.currpersoid)}};
   else
     vars = {{"pseudo", s.typed()}};
-  c.api.call("/friends/requests/", "POST", &vars, [this](const QByteArray& b) { onAddFriends(b); }, "doAddFriends");
+  c.api.call(
+      "/friends/requests/", "POST", &vars, [this](const QByteArray& b) { onAddFriends(b); }, "doAddFriends");
 }
 
 void Friends::onAddFriends(const QByteArray& body) {
@@ -276,7 +282,8 @@ void Friends::onAddFriends(const QByteArray& body) {
   const Social::Context& c = s.context();
   platform::DisplayObject* where = addfriendstg == Target::Popup ? c.view.pdisp : c.view.friends.friends;
   s.box(where, json::text(json::at(*reply, "msg")),
-        {{s.trad().text(Text::OK), [this](platform::PointerEvent&) { exitOnAddFriends(); }}}, ui::Dialogs::Slot::Second);
+        {{s.trad().text(Text::OK), [this](platform::PointerEvent&) { exitOnAddFriends(); }}},
+        ui::Dialogs::Slot::Second);
 }
 
 void Friends::exitOnAddFriends() {

@@ -126,10 +126,8 @@ void Guilds::wireClicks() {
   unwireClicks();
   const GuildsView& v = s.context().view.guilds;
   const std::pair<platform::DisplayObject*, std::function<void()>> wiring[] = {
-      {v.btncreate, [this] { createGuild(); }},
-      {v.btnadd, [this] { addToGuild(); }},
-      {v.btnexitguilds, [this] { exitGuild(); }},
-      {v.btnleave, [this] { leaveGuild(); }},
+      {v.btncreate, [this] { createGuild(); }},          {v.btnadd, [this] { addToGuild(); }},
+      {v.btnexitguilds, [this] { exitGuild(); }},        {v.btnleave, [this] { leaveGuild(); }},
       {v.btnrank, [this] { s.rankings().guildRank(); }},
   };
   for (const auto& [control, action] : wiring)
@@ -340,7 +338,8 @@ void Guilds::joinGuild() {
   answeredInvitation_ = guildreqid;
   guildreq = 0;
   guildreqid = 0;
-  s.context().api.call("/guilds/requests/", "PUT", &vars, [this](const QByteArray&) { reload(); }, "joinGuild");
+  s.context().api.call(
+      "/guilds/requests/", "PUT", &vars, [this](const QByteArray&) { reload(); }, "joinGuild");
 }
 
 void Guilds::refuseGlRequest() {

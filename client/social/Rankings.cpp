@@ -62,7 +62,8 @@ void Rankings::wire() {
     const PageButtons& buttons = friends ? s.context().view.friends.pages : s.context().view.guilds.pages;
     for (std::size_t i = 0; i < buttons.size(); ++i)
       if (buttons[i])
-        buttons[i]->addPressHandler([this, page = pages[i], friends](platform::PointerEvent&) { turnPage(page, friends); });
+        buttons[i]->addPressHandler(
+            [this, page = pages[i], friends](platform::PointerEvent&) { turnPage(page, friends); });
   }
 }
 
@@ -106,8 +107,9 @@ void Rankings::getFriendsById(platform::PointerEvent& e) {
 
 void Rankings::guildRank() {
   s.guilds().cleanGuilds();
-  s.context().api.call("/guilds/rank/?id=" + QString::number(s.guilds().guildid) + "&start=" + QString::number(rankstart),
-                       "GET", nullptr, [this](const QByteArray& b) { doGuildRank(b); }, "guildRank");
+  s.context().api.call(
+      "/guilds/rank/?id=" + QString::number(s.guilds().guildid) + "&start=" + QString::number(rankstart), "GET",
+      nullptr, [this](const QByteArray& b) { doGuildRank(b); }, "guildRank");
 }
 
 void Rankings::doGuildRank(const QByteArray& body) {
@@ -142,16 +144,17 @@ QList<QPointer<platform::DisplayObject>> Rankings::dispRows(const Json& rows, bo
     const long long st = held(json::at(row, "st"));
     rankstart = adoptStart(rankstart, st);
     // The rows carry no level: the portrait shows none.
-    auto* portrait = new ui::Perso(
-        json::at(row, "userid"), json::text(json::at(row, "pseudo")), json::text(json::at(row, "pimg")), QString(),
-        [this, friends](platform::PointerEvent& e) {
-          if (friends)
-            getFriendsById(e);
-          else
-            getGuildsById(e);
-        },
-        {c.loaders, c.web.myhost});
-    if (portrait->frame) portrait->frame->setPixmap(art::picture("Persoplain", QSizeF(ui::Perso::kFrameSize, ui::Perso::kFrameSize)));
+    auto* portrait = new ui::Perso(json::at(row, "userid"), json::text(json::at(row, "pseudo")),
+                                   json::text(json::at(row, "pimg")), QString(),
+                                   [this, friends](platform::PointerEvent& e) {
+                                     if (friends)
+                                       getFriendsById(e);
+                                     else
+                                       getGuildsById(e);
+                                   },
+                                   {c.loaders, c.web.myhost});
+    if (portrait->frame)
+      portrait->frame->setPixmap(art::picture("Persoplain", QSizeF(ui::Perso::kFrameSize, ui::Perso::kFrameSize)));
     portrait->gid = json::at(row, "gid");
     portrait->setScaleXY(kRowScale, kRowScale);
     portrait->setPos(right + 100, 10 + kRowStep * i);
@@ -159,8 +162,10 @@ QList<QPointer<platform::DisplayObject>> Rankings::dispRows(const Json& rows, bo
     const qreal top = portrait->y() + 10;
     const QString name = friends ? json::text(json::at(row, "pseudo")) + "\n" + json::text(json::at(row, "xp"))
                                  : json::text(json::at(row, "gname"));
-    auto* label = rankText(name, 35, QRectF(portrait->x() + portrait->width() + 20, top, 300, friends ? 140 : 70), screen);
-    auto* number = rankText(QString::number(st), numberSize(st), QRectF(right + 20, top, friends ? 70 : 50, 70), screen);
+    auto* label =
+        rankText(name, 35, QRectF(portrait->x() + portrait->width() + 20, top, 300, friends ? 140 : 70), screen);
+    auto* number =
+        rankText(QString::number(st), numberSize(st), QRectF(right + 20, top, friends ? 70 : 50, 70), screen);
     shown << portrait << label << number;
     ++i;
   });

@@ -48,6 +48,8 @@ class Tour : public QObject {
   // later one (without it), and the tour ends back on the menu.
   void runsToTheEndOnFirstAndLaterLaunches() {
     E2EFixture f;
+    // As ./play runs the sandbox: new characters are greeted by the computer players.
+    f.options.welcomeNewPlayers = true;
     QVERIFY(f.startServer());
     f.knownDevice("Wanderer");
     for (const char* launch : {"first", "later"}) {
