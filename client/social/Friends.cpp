@@ -94,7 +94,7 @@ void Friends::onGetFriends(const QByteArray& body) {
   // Two lists asked for in a row answer one after the other: the later one is shown.
   cleanFriends();
   const auto reply = json::parse(body);
-  if (!reply) return;
+  if (!reply || !json::has(*reply, "friends")) return;
   dropBadge();
   const long long waiting = json::integer(json::at(*reply, "requests"));
   const FriendsView& v = s.context().view.friends;
@@ -118,7 +118,7 @@ void Friends::getFriendsrequest() {
 void Friends::onGetFriendsrequest(const QByteArray& body) {
   cleanFriends();
   const auto reply = json::parse(body);
-  if (!reply) return;
+  if (!reply || !json::has(*reply, "requests")) return;
   plfr = portraits(json::at(*reply, "requests"), &Friends::friendsValidate, false);
   if (plfr.isEmpty()) showEmpty(s.trad().text(Text::NoFriendRequest));
   dispFriends(plfr);

@@ -253,16 +253,16 @@ void Guilds::createGuild() {
 void Guilds::doAddGuilds() {
   const platform::FormVariables vars{{"name", s.typed()}};
   s.context().api.call(
-      "/guilds/", "POST", &vars,
-      [this](const QByteArray& body) {
-        const auto reply = json::parse(body);
-        if (!reply) return;
-        // A refusal carries `error` beside its `msg`.
-        const char* key = json::has(*reply, "error") ? "error" : "msg";
-        createdMessage_ = json::text(json::at(*reply, key));
-        reload();
-      },
-      "doAddGuilds");
+      "/guilds/", "POST", &vars, [this](const QByteArray& body) { onAddGuilds(body); }, "doAddGuilds");
+}
+
+void Guilds::onAddGuilds(const QByteArray& body) {
+  const auto reply = json::parse(body);
+  if (!reply) return;
+  // A refusal carries `error` beside its `msg`.
+  const char* key = json::has(*reply, "error") ? "error" : "msg";
+  createdMessage_ = json::text(json::at(*reply, key));
+  reload();
 }
 
 void Guilds::leaveGuild(bool create) {
@@ -283,11 +283,11 @@ void Guilds::doLeaveGuilds() {
   s.context().dialogs.close();
   const platform::FormVariables vars{{"id", "me"}};
   s.context().api.call(
-      "/guilds/", "DELETE", &vars,
-      [this](const QByteArray& body) {
-        if (json::parse(body)) reload();
-      },
-      "doLeaveGuilds");
+      "/guilds/", "DELETE", &vars, [this](const QByteArray& body) { onLeaveGuilds(body); }, "doLeaveGuilds");
+}
+
+void Guilds::onLeaveGuilds(const QByteArray& body) {
+  if (json::parse(body)) reload();
 }
 
 // --- inviting ----------------------------------------------------------------------------
@@ -312,14 +312,14 @@ void Guilds::addToGuild() {
 void Guilds::doAddToGuild() {
   const platform::FormVariables vars{{"pseudo", s.typed()}};
   s.context().api.call(
-      "/guilds/requests/", "POST", &vars,
-      [this](const QByteArray& body) {
-        const auto reply = json::parse(body);
-        if (!reply || !json::has(*reply, "msg")) return;
-        // Over the input box, which stays for another name.
-        s.tell(s.context().view.guilds.guilds, json::text(json::at(*reply, "msg")), Slot::Second);
-      },
-      "doAddToGuild");
+      "/guilds/requests/", "POST", &vars, [this](const QByteArray& body) { onAddToGuild(body); }, "doAddToGuild");
+}
+
+void Guilds::onAddToGuild(const QByteArray& body) {
+  const auto reply = json::parse(body);
+  if (!reply || !json::has(*reply, "msg")) return;
+  // Over the input box, which stays for another name.
+  s.tell(s.context().view.guilds.guilds, json::text(json::at(*reply, "msg")), Slot::Second);
 }
 
 // --- an invitation ---------------------------------------------------------------------

@@ -52,10 +52,13 @@ class Guilds {
   int countGuildMember(int lvl, const Json& master = Json()) const;
   void createGuild();
   void doAddGuilds();
+  void onAddGuilds(const QByteArray& body);
   void leaveGuild(bool create = false);
   void doLeaveGuilds();
+  void onLeaveGuilds(const QByteArray& body);
   void addToGuild();
   void doAddToGuild();
+  void onAddToGuild(const QByteArray& body);
   void getGuildReq();
   void joinGuild();
   void refuseGlRequest();

@@ -31,6 +31,8 @@ void ProposalsToMe::onCheckAskFightToMe(const QByteArray& body) {
 
 void ProposalsToMe::ask(const Json& reply) {
   const Json& id = json::at(reply, "id");
+  // A proposal that names none could not be answered.
+  if (json::text(id).isEmpty()) return;
   // The poll goes on while the question is open: the same proposal is asked once.
   if (questionShown() && json::looseEqual(id, aid)) return;
   if (!answered_.is_null() && json::looseEqual(id, answered_)) return;
