@@ -32,7 +32,7 @@ void drop(QList<QPointer<ui::Perso>>& list) {
 
 Friends::Friends(Social& social) : s(social) {}
 
-Friends::~Friends() { unwireClicks(); }
+Friends::~Friends() = default;
 
 QPointF Friends::gridPosition(int k) { return QPointF(100 + 200 * (k % kPerRow), 100 + 200 * (k / kPerRow)); }
 
@@ -47,7 +47,12 @@ void Friends::goFriends() {
   platform::setShown(c.view.menub, false);
   platform::setShown(c.view.friends.friends, true);
   s.rankings().showPages(c.view.friends.pages, false);
-  wireClicks();
+  const FriendsView& v = c.view.friends;
+  clicks_.wire({{v.btnaddfriend, [this] { addFriendsFriends(); }},
+                {v.btnfriend, [this] { getFriends(); }},
+                {v.btnfrequest, [this] { getFriendsrequest(); }},
+                {v.exitfriend, [this] { exitFriend(); }},
+                {v.btnrank, [this] { s.rankings().friendRank(); }}});
   getFriends();
 }
 
@@ -57,29 +62,10 @@ void Friends::exitFriend() {
   platform::setShown(c.view.menub, true);
   platform::setShown(c.view.friends.friends, false);
   s.rankings().showPages(c.view.friends.pages, false);
-  unwireClicks();
+  clicks_.unwire();
   cleanFriends();
   // A fight agreed while the screen was open is entered now.
   if (c.checkExistGame) c.checkExistGame();
-}
-
-void Friends::wireClicks() {
-  unwireClicks();
-  const FriendsView& v = s.context().view.friends;
-  const std::pair<platform::DisplayObject*, std::function<void()>> wiring[] = {
-      {v.btnaddfriend, [this] { addFriendsFriends(); }},  {v.btnfriend, [this] { getFriends(); }},
-      {v.btnfrequest, [this] { getFriendsrequest(); }},   {v.exitfriend, [this] { exitFriend(); }},
-      {v.btnrank, [this] { s.rankings().friendRank(); }},
-  };
-  for (const auto& [control, action] : wiring)
-    if (control)
-      clicks_.emplace_back(control, control->addClickHandler([action](platform::PointerEvent&) { action(); }));
-}
-
-void Friends::unwireClicks() {
-  for (const auto& [control, handle] : clicks_)
-    if (control) control->removeHandler(handle);
-  clicks_.clear();
 }
 
 // --- the two lists --------------------------------------------------------------------
@@ -147,6 +133,11 @@ void Friends::showEmpty(const QString& text) {
   // Centred on the stage, whatever part of the screen the stage shows.
   const qreal centre = screen->mapFromScene(QPointF(c.device.myStageWidth / 2.0, 0)).x();
   friendsTM = ui::textMessage(text, 50, centre - 450, 300, 900, 600, screen, 0xFFFFFF);
+  // Longer than a line in French: wrapped, from the top of its box.
+  friendsTM->setWordWrap(true);
+  platform::TextFormat format = friendsTM->format();
+  format.align = 1;
+  friendsTM->setFormat(format);
 }
 
 void Friends::dispFriends(const QList<QPointer<ui::Perso>>& list) {
@@ -200,10 +191,7 @@ void Friends::friendsAction(platform::PointerEvent& e) {
 void Friends::removeFriend(const Json& id, const QString& pseudo) {
   Social::Context& c = s.context();
   if (c.dialogs.ob) c.dialogs.ob->closeMe();
-  const Trad& t = s.trad();
-  s.box(c.view.friends.friends, t.text(Text::RemoveFriend).arg(pseudo),
-        {{t.text(Text::OK), [this, id](platform::PointerEvent&) { doRemoveFriend(id); }},
-         {t.text(Text::Cancel), nullptr}});
+  s.question(c.view.friends.friends, s.trad().text(Text::RemoveFriend).arg(pseudo), [this, id] { doRemoveFriend(id); });
 }
 
 void Friends::doRemoveFriend(const Json& id) {
@@ -254,10 +242,8 @@ void Friends::addFriendsFriends() {
 }
 
 void Friends::addFriends() {
-  const Trad& t = s.trad();
-  s.box(s.context().view.friends.friends, t.text(Text::EnterFriendPseudo),
-        {{t.text(Text::OK), [this](platform::PointerEvent&) { doAddFriends(); }}, {t.text(Text::Cancel), nullptr}},
-        ui::Dialogs::Slot::First, true);
+  s.question(
+      s.context().view.friends.friends, s.trad().text(Text::EnterFriendPseudo), [this] { doAddFriends(); }, true);
 }
 
 void Friends::addFriendsPdisp() {

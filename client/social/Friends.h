@@ -2,6 +2,7 @@
 // The friends screen: the grid of friends with their online marks, the request
 // list with accept and refuse, asking for a new friend (by pseudonym, or from
 // the player details popup) and a friend's option box.
+#include "ClickWiring.h"
 #include "platform/DisplayObject.h"
 #include "platform/Json.h"
 
@@ -69,11 +70,9 @@ class Friends {
                                        bool withOnline);
   void showEmpty(const QString& text);
   void dropBadge();
-  void wireClicks();
-  void unwireClicks();
 
   Social& s;
-  std::vector<std::pair<QPointer<platform::DisplayObject>, int>> clicks_;
+  ClickWiring clicks_;
 };
 
 }  // namespace social

@@ -28,10 +28,7 @@ using Slot = ui::Dialogs::Slot;
 
 Guilds::Guilds(Social& social) : s(social) {}
 
-Guilds::~Guilds() {
-  platform::Timers::clear(reloadTimer_);
-  unwireClicks();
-}
+Guilds::~Guilds() { platform::Timers::clear(reloadTimer_); }
 
 std::vector<std::optional<Guilds::Placement>> Guilds::treeLayout(const std::vector<int>& ranks, qreal x) {
   std::vector<std::optional<Placement>> out;
@@ -84,7 +81,12 @@ void Guilds::goGuilds() {
   platform::setShown(c.view.menub, false);
   if (c.dropMenuGuildBadge) c.dropMenuGuildBadge();
   platform::setShown(c.view.guilds.guilds, true);
-  wireClicks();
+  const GuildsView& v = c.view.guilds;
+  clicks_.wire({{v.btncreate, [this] { createGuild(); }},
+                {v.btnadd, [this] { addToGuild(); }},
+                {v.btnexitguilds, [this] { exitGuild(); }},
+                {v.btnleave, [this] { leaveGuild(); }},
+                {v.btnrank, [this] { s.rankings().guildRank(); }}});
   readSummary();
   getGuilds();
   getGuildReq();
@@ -99,7 +101,7 @@ void Guilds::exitGuild() {
   Social::Context& c = s.context();
   platform::setShown(c.view.menub, true);
   platform::setShown(c.view.guilds.guilds, false);
-  unwireClicks();
+  clicks_.unwire();
   cleanGuilds();
   guildlvl = 0;
   // The summary brings the guild values again, the player's own guild among them.
@@ -120,25 +122,6 @@ void Guilds::reload() {
     platform::Screen* screen = s.context().view.guilds.guilds;
     if (screen && screen->isVisible()) goGuilds();
   });
-}
-
-void Guilds::wireClicks() {
-  unwireClicks();
-  const GuildsView& v = s.context().view.guilds;
-  const std::pair<platform::DisplayObject*, std::function<void()>> wiring[] = {
-      {v.btncreate, [this] { createGuild(); }},          {v.btnadd, [this] { addToGuild(); }},
-      {v.btnexitguilds, [this] { exitGuild(); }},        {v.btnleave, [this] { leaveGuild(); }},
-      {v.btnrank, [this] { s.rankings().guildRank(); }},
-  };
-  for (const auto& [control, action] : wiring)
-    if (control)
-      clicks_.emplace_back(control, control->addClickHandler([action](platform::PointerEvent&) { action(); }));
-}
-
-void Guilds::unwireClicks() {
-  for (const auto& [control, handle] : clicks_)
-    if (control) control->removeHandler(handle);
-  clicks_.clear();
 }
 
 // --- the tree ---------------------------------------------------------------------------
@@ -241,10 +224,8 @@ int Guilds::countGuildMember(int lvl, const Json& master) const {
 
 void Guilds::createGuild() {
   if (guildlvl == 0) {
-    const Trad& t = s.trad();
-    s.box(s.context().view.guilds.guilds, t.text(Text::GuildNameInput),
-          {{t.text(Text::OK), [this](platform::PointerEvent&) { doAddGuilds(); }}, {t.text(Text::Cancel), nullptr}},
-          Slot::First, true);
+    s.question(
+        s.context().view.guilds.guilds, s.trad().text(Text::GuildNameInput), [this] { doAddGuilds(); }, true);
     return;
   }
   leaveGuild(true);
@@ -275,8 +256,7 @@ void Guilds::leaveGuild(bool create) {
     default: return;
   }
   if (create) question = t.text(Text::LeaveBeforeCreating) + " " + question;
-  s.box(s.context().view.guilds.guilds, question,
-        {{t.text(Text::OK), [this](platform::PointerEvent&) { doLeaveGuilds(); }}, {t.text(Text::Cancel), nullptr}});
+  s.question(s.context().view.guilds.guilds, question, [this] { doLeaveGuilds(); });
 }
 
 void Guilds::doLeaveGuilds() {
@@ -304,9 +284,8 @@ void Guilds::addToGuild() {
     case Invite::NoGuild: s.tell(screen, t.text(Text::GuildBeforeInviting)); return;
     case Invite::Ask: break;
   }
-  s.box(screen, t.text(Text::EnterFriendPseudo),
-        {{t.text(Text::OK), [this](platform::PointerEvent&) { doAddToGuild(); }}, {t.text(Text::Cancel), nullptr}},
-        Slot::First, true);
+  s.question(
+      screen, t.text(Text::EnterFriendPseudo), [this] { doAddToGuild(); }, true);
 }
 
 void Guilds::doAddToGuild() {

@@ -2,6 +2,7 @@
 // The guild screen: the tree of the guild shown (lord, masters, apprentices under
 // their masters), its name and artefact, creating, leaving or dissolving,
 // inviting under the rank limits, and answering an invitation.
+#include "ClickWiring.h"
 #include "platform/DisplayObject.h"
 #include "platform/Json.h"
 
@@ -81,11 +82,9 @@ class Guilds {
   void readSummary();
   bool invited() const;
   void removeArtefact();
-  void wireClicks();
-  void unwireClicks();
 
   Social& s;
-  std::vector<std::pair<QPointer<platform::DisplayObject>, int>> clicks_;
+  ClickWiring clicks_;
   int reloadTimer_ = 0;
   // The invitation answered here: a summary older than the answer still names it.
   Json answeredInvitation_;

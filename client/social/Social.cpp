@@ -72,6 +72,14 @@ ui::DialogueBox* Social::box(platform::DisplayObject* screen, const QString& tex
   return c.dialogs.message(m);
 }
 
+ui::DialogueBox* Social::question(platform::DisplayObject* screen, const QString& text, std::function<void()> ok,
+                                  bool input) {
+  return box(screen, text,
+             {{c.trad.text(Text::OK), [ok = std::move(ok)](platform::PointerEvent&) { ok(); }},
+              {c.trad.text(Text::Cancel), nullptr}},
+             ui::Dialogs::Slot::First, input);
+}
+
 ui::DialogueBox* Social::tell(platform::DisplayObject* screen, const QString& text, ui::Dialogs::Slot slot) {
   return box(screen, text, {{c.trad.text(Text::OK), nullptr}}, slot);
 }

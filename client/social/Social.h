@@ -111,6 +111,9 @@ class Social {
   // A message box on a screen, centred on the stage; a new box of a slot closes the one before.
   ui::DialogueBox* box(platform::DisplayObject* screen, const QString& text, std::vector<ui::Dialogs::Button> buttons,
                        ui::Dialogs::Slot slot = ui::Dialogs::Slot::First, bool input = false);
+  // OK runs ok, Cancel closes the box; with input, a one-line field under the text.
+  ui::DialogueBox* question(platform::DisplayObject* screen, const QString& text, std::function<void()> ok,
+                            bool input = false);
   // A box with one "OK" that closes it.
   ui::DialogueBox* tell(platform::DisplayObject* screen, const QString& text,
                         ui::Dialogs::Slot slot = ui::Dialogs::Slot::First);
