@@ -116,11 +116,10 @@ void Guilds::reload() {
   platform::setShown(c.view.menub, false);
   platform::setShown(c.view.guilds.guilds, true);
   platform::Timers::clear(reloadTimer_);
+  // Its buttons stay unwired until then.
   reloadTimer_ = platform::Timers::setTimeout(durations::kGuildReload, [this] {
     reloadTimer_ = 0;
-    // A game found meanwhile took the player away from the screen.
-    platform::Screen* screen = s.context().view.guilds.guilds;
-    if (screen && screen->isVisible()) goGuilds();
+    goGuilds();
   });
 }
 
