@@ -11,6 +11,7 @@
 #include "cards/Cards.h"
 #include "character/MenuHeader.h"
 #include "fight/Fight.h"
+#include "fight/FightSession.h"
 #include "fight/FightView.h"
 #include "fight/PlayerPopup.h"
 #include "layout/Layers.h"
@@ -213,6 +214,7 @@ void Gogogo::createSubsystems() {
       *cards_,
       social::SocialView::resolve(screens_),
       [this] { fight_->checkExistGame(); },
+      [this](const QByteArray& body) { fight_->session().checkExistGameComplete(body); },
       [this] { header_->getMyPerso(); },
       [this](const Json& userid) {
         fight_->popup().currpersoid = userid;

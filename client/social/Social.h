@@ -62,6 +62,8 @@ class Social {
     cards::Cards& cards;                  // the guild's artefact card and its details
     SocialView view;
     std::function<void()> checkExistGame;
+    // The pending-game check's reply handler, for the versus queue's own checks.
+    std::function<void(const QByteArray& body)> checkExistGameComplete;
     std::function<void()> getMyPerso;
     // Opens the player details popup for a user id.
     std::function<void(const Json& userid)> dispGMem;

@@ -53,9 +53,21 @@ void VersusQueue::checkVersusComplete(const QByteArray& body) {
   if (asksRegistration(json::at(*reply, "gamespending"))) createVersus();
   // A second reply (a second press meanwhile) must not leave a timer nobody stops.
   stopPoll();
-  my_timedCProcess = platform::Timers::setInterval(durations::kPendingGamePeriod, [this] {
-    if (s.context().checkExistGame) s.context().checkExistGame();
-  });
+  my_timedCProcess = platform::Timers::setInterval(durations::kPendingGamePeriod, [this] { checkExistGame(); });
+}
+
+void VersusQueue::checkExistGame() {
+  // Each answer that holds the game carries a fresh password for it: with two checks in
+  // flight the game would be entered with the older one, which the fight server refuses.
+  if (checking_) return;
+  checking_ = true;
+  s.context().api.call(
+      "/games/?id=me", "GET", nullptr,
+      [this](const QByteArray& body) {
+        checking_ = false;
+        if (s.context().checkExistGameComplete) s.context().checkExistGameComplete(body);
+      },
+      "checkExistGame");
 }
 
 void VersusQueue::createVersus() {
@@ -83,6 +95,7 @@ void VersusQueue::doExitVersus() {
 void VersusQueue::stopPoll() {
   platform::Timers::clear(my_timedCProcess);
   my_timedCProcess = 0;
+  checking_ = false;
 }
 
 }  // namespace social

@@ -27,6 +27,8 @@ class VersusQueue {
   void exitVersus();
   void exitVersusComplete(const QByteArray& body);
   void doExitVersus();
+  // A tick of the queue's poll: the pending-game check, one at a time.
+  void checkExistGame();
 
   int my_timedCProcess = 0;  // the pending-game check; 0 when not running
 
@@ -34,6 +36,7 @@ class VersusQueue {
   void stopPoll();
 
   Social& s;
+  bool checking_ = false;  // a check is waiting for its answer
 };
 
 }  // namespace social

@@ -5,6 +5,7 @@
 
 #include "app/GlowPulse.h"
 #include "character/MenuHeader.h"
+#include "layout/Durations.h"
 #include "platform/Picture.h"
 #include "social/FightProposal.h"
 #include "social/Friends.h"
@@ -300,6 +301,19 @@ class SocialRules : public QObject {
     QVERIFY(!c.main->shown("pvp"));
     QVERIFY(c.main->shown("menub"));
     QCOMPARE(queue.my_timedCProcess, 0);
+  }
+
+  // A pending-game check of the queue waits for its answer before the next one goes out:
+  // each answer holding the game carries a new password for it.
+  void versusChecksOneAtATime() {
+    SocialClient c;
+    c.main->setText("menub.level", "3");
+    c.social().goVersus();
+    c.social().versus().checkVersusComplete(R"({"gamespending":""})");
+    QVERIFY(c.driver->waitUntil([&c] { return c.lastCall() == "checkExistGame"; }, 20000));
+    c.main->api().call("/marker", "GET", nullptr, nullptr, "marker");
+    SocialClient::elapse(4 * durations::kPendingGamePeriod);
+    QCOMPARE(c.lastCall(), QString("marker"));
   }
 
   void rankingPages_data() {
