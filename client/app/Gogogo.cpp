@@ -14,7 +14,9 @@
 #include "character/CharacterCreation.h"
 #include "character/MenuHeader.h"
 #include "fight/Fight.h"
+#include "fight/FightSession.h"
 #include "fight/FightView.h"
+#include "fight/PlayerPopup.h"
 #include "layout/Layers.h"
 #include "layout/LayoutData.h"
 #include "net/ApiClient.h"
@@ -22,6 +24,7 @@
 #include "platform/Browser.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/Filters.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Picture.h"
 #include "platform/PushService.h"
@@ -30,8 +33,11 @@
 #include "platform/TextField.h"
 #include "platform/Timers.h"
 #include "social/FightRequestPoll.h"
+#include "social/ProposalsToMe.h"
+#include "social/Social.h"
 #include "text/Trad.h"
 #include "ui/Dialogs.h"
+#include "ui/LabeledCircle.h"
 #include "ui/Perso.h"
 #include "ui/TextMessage.h"
 #include "worldmap/WorldMap.h"
@@ -66,6 +72,7 @@ Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push, Q
   startup_->getSession();
   startup_->getWelcome();
   wireMenu();
+  social_->wire();
   fight_->wireBoard();
   cards_->createLists();
   glow_->start();
@@ -164,7 +171,7 @@ void Gogogo::createSubsystems() {
       [this] { cards_->pitemanim = 0; },
       [this] { fight_->checkVL(); },
       [this] { fight_->checkExistGame(); },
-      [this] { fightRequests_->start(); },
+      [this] { social_->startAskFightToMe(); },
       [this](const QString& what) { onError(what); },
       [this] { emit menuShown(); },
   });
@@ -194,11 +201,34 @@ void Gogogo::createSubsystems() {
       [this] { resetmeall(); },
       [this] { dispReconnect(); },
       [this](const QString& what) { onError(what); },
+      [this] { social_->doExitVersus(); },
       [this] { startup_->doTutoDone(); },
       [this] { return header_->myImage.data(); },
       [this] { header_->setPersoImg(); },
   });
-  fightRequests_ = std::make_unique<social::FightRequestPoll>([this] { checkAskFightToMe(); });
+  social_ = std::make_unique<social::Social>(social::Social::Context{
+      *api_,
+      *dialogs_,
+      *trad_,
+      *loaders_,
+      web(),
+      session_,
+      device_,
+      summary_,
+      *cards_,
+      social::SocialView::resolve(screens_),
+      [this] { fight_->checkExistGame(); },
+      [this](const QByteArray& body) { fight_->session().checkExistGameComplete(body); },
+      [this] { header_->getMyPerso(); },
+      [this](const Json& userid) {
+        fight_->popup().currpersoid = userid;
+        fight_->dispGMem();
+      },
+      [this] { return popupPlayer(); },
+      [this] { delete header_->LabeledCircleFrreq.data(); },
+      [this] { delete header_->LabeledCircleGlreq.data(); },
+      [this](DisplayObject* target) { setGlowTarget(target); },
+  });
   // A new player's road: creation, the avatar gallery, the world map and its first fight.
   creation_ = std::make_unique<character::CharacterCreation>(character::CharacterCreation::Context{
       *dialogs_, *trad_, web(), session_, newPlayer_, character::CreationView::resolve(screens_), [this] { Login(); }});
@@ -308,11 +338,25 @@ platform::TextField* Gogogo::textMessage(const QString& value, int size, qreal x
 
 int Gogogo::randomRange(int min, int max) { return ::randomRange(min, max); }
 
-void Gogogo::onActiv() {
-  if (!fightRequests_->running() && shown("menub")) fightRequests_->start();
+void Gogogo::onActiv() { social_->onActiv(); }
+
+void Gogogo::onDeActiv() { social_->onDeActiv(); }
+
+Json Gogogo::popupPlayer() const {
+  // The player the popup shows: a player of the fight, or one picked in a list.
+  const fight::PlayerPopup& popup = fight_->popup();
+  if (popup.conteneurImagePDI) return popup.conteneurImagePDI->userid;
+  if (popup.myImage2) return popup.myImage2->userid;
+  return social_->currpersoid;
 }
 
-void Gogogo::onDeActiv() { fightRequests_->stop(); }
+void Gogogo::setGlowTarget(DisplayObject* target) {
+  DisplayObject* next = target ? target : screens_.find("menub.btnguilds");
+  if (glow_->glowtarget && glow_->glowtarget != next) platform::Filters::clear(glow_->glowtarget);
+  glow_->glowtarget = next;
+}
+
+social::FightRequestPoll& Gogogo::fightRequests() const { return social_->fightRequests(); }
 
 void Gogogo::startCharacterCreation() { creation_->createPerso(); }
 void Gogogo::getAvatar() { gallery_->getAvatar(); }
@@ -323,7 +367,10 @@ void Gogogo::goworld() { worldMap_->goworld(); }
 
 void Gogogo::godeck() { qCWarning(lcTodo) << "the deck editor is not built yet"; }
 void Gogogo::gomarket() { qCWarning(lcTodo) << "the market is not built yet"; }
-void Gogogo::goVersus() { qCWarning(lcTodo) << "the versus queue is not built yet"; }
-void Gogogo::goFriends() { qCWarning(lcTodo) << "the friends screen is not built yet"; }
-void Gogogo::goGuilds() { qCWarning(lcTodo) << "the guilds screen is not built yet"; }
-void Gogogo::checkAskFightToMe() { qCWarning(lcTodo) << "the fight-request poll is not built yet"; }
+
+// --- social ----------------------------------------------------------------------------
+
+void Gogogo::goVersus() { social_->goVersus(); }
+void Gogogo::goFriends() { social_->goFriends(); }
+void Gogogo::goGuilds() { social_->goGuilds(); }
+void Gogogo::checkAskFightToMe() { social_->proposalsToMe().checkAskFightToMe(); }

@@ -53,7 +53,8 @@ class Cards;
 }
 namespace social {
 class FightRequestPoll;
-}
+class Social;
+}  // namespace social
 
 class Startup;
 class Recovery;
@@ -116,7 +117,8 @@ class Gogogo : public QObject {
   worldmap::WorldMap& worldMap() const { return *worldMap_; }
   fight::Fight& fight() const { return *fight_; }
   cards::Cards& cards() const { return *cards_; }
-  social::FightRequestPoll& fightRequests() const { return *fightRequests_; }
+  social::Social& social() const { return *social_; }
+  social::FightRequestPoll& fightRequests() const;
 
   // --- operations of the main object (named as the game knows them) ---------
   void showmenu();
@@ -141,6 +143,8 @@ class Gogogo : public QObject {
   // (category "card.todo") and does nothing else, so a dead end shows in a debug run.
   void godeck();
   void gomarket();
+
+  // The social screens and the poll for fight proposals to the player.
   void goVersus();
   void goFriends();
   void goGuilds();
@@ -163,6 +167,8 @@ class Gogogo : public QObject {
   void placeDesignMembers();
   void readIdentity();
   void wireMenu();
+  Json popupPlayer() const;
+  void setGlowTarget(platform::DisplayObject* target);
 
   std::unique_ptr<platform::PushService> push_;
   state::Session session_;
@@ -189,5 +195,5 @@ class Gogogo : public QObject {
   std::unique_ptr<GlowPulse> glow_;
   std::unique_ptr<cards::Cards> cards_;
   std::unique_ptr<fight::Fight> fight_;
-  std::unique_ptr<social::FightRequestPoll> fightRequests_;
+  std::unique_ptr<social::Social> social_;
 };

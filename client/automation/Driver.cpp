@@ -3,7 +3,10 @@
 #include "app/Gogogo.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
+#include "social/Social.h"
 #include "ui/DialogueBox.h"
+#include "ui/OptionBox.h"
+#include "ui/Perso.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,21 +17,51 @@ namespace automation {
 
 Driver::Driver(Gogogo& main) : m(main) {}
 
-ui::DialogueBox* Driver::topDialog() const {
-  // Topmost first: only the scene's area queries sort by drawing order (its plain list is in
-  // the order items were added).
-  QGraphicsScene* scene = m.stage().scene();
-  const QList<QGraphicsItem*> items =
-      scene->items(scene->itemsBoundingRect(), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
-  for (QGraphicsItem* it : items)
-    if (auto* box = dynamic_cast<ui::DialogueBox*>(it))
-      if (box->isShown()) return box;
-  return nullptr;
+namespace {
+
+// True when a is drawn over b. The scene's own ordering of all items can lag
+// behind new siblings, so the two are compared where their ancestries part:
+// children are listed in drawing order.
+bool drawnOver(QGraphicsItem* a, QGraphicsItem* b) {
+  QList<QGraphicsItem*> pa, pb;
+  for (QGraphicsItem* i = a; i; i = i->parentItem()) pa.prepend(i);
+  for (QGraphicsItem* i = b; i; i = i->parentItem()) pb.prepend(i);
+  int n = 0;
+  while (n < pa.size() && n < pb.size() && pa[n] == pb[n]) ++n;
+  if (n == pa.size() || n == pb.size()) return pa.size() > pb.size();  // a child is drawn over its parent
+  if (n == 0) return pa[0]->zValue() > pb[0]->zValue();
+  const QList<QGraphicsItem*> siblings = pa[n - 1]->childItems();
+  return siblings.indexOf(pa[n]) > siblings.indexOf(pb[n]);
 }
+
+template <class Box>
+Box* topmost(QGraphicsScene* scene) {
+  Box* top = nullptr;
+  for (QGraphicsItem* it : scene->items())
+    if (auto* box = dynamic_cast<Box*>(it))
+      if (box->isShown() && (!top || drawnOver(box, top))) top = box;
+  return top;
+}
+
+}  // namespace
+
+ui::DialogueBox* Driver::topDialog() const { return topmost<ui::DialogueBox>(m.stage().scene()); }
+
+ui::OptionBox* Driver::topOptionBox() const { return topmost<ui::OptionBox>(m.stage().scene()); }
 
 platform::DisplayObject* Driver::find(const QString& path, QString* why) const {
   platform::DisplayObject* found = nullptr;
-  if (path.startsWith("dialog.")) {
+  if (path.startsWith("option.")) {
+    ui::OptionBox* box = topOptionBox();
+    if (!box) {
+      if (why) *why = "no option box is shown";
+      return nullptr;
+    }
+    for (platform::TextField* b : box->buttonarr)
+      if (b->text() == path.mid(7)) found = b;
+  } else if (path.startsWith("perso:")) {
+    found = m.social().portrait(json::fromQString(path.mid(6)));
+  } else if (path.startsWith("dialog.")) {
     ui::DialogueBox* box = topDialog();
     if (!box) {
       if (why) *why = "no dialog box is shown";

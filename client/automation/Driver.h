@@ -10,7 +10,8 @@ class DisplayObject;
 }
 namespace ui {
 class DialogueBox;
-}
+class OptionBox;
+}  // namespace ui
 
 namespace automation {
 
@@ -18,9 +19,12 @@ class Driver {
  public:
   explicit Driver(Gogogo& main);
 
-  // "screen.control", "dialog.text|input|b1|b2", "card:I<dbid>", "mygear", "welcome".
+  // "screen.control", "dialog.text|input|b1|b2", "option.<label>" (the topmost option box),
+  // "perso:<userid>" (a portrait of a friend grid, the request list or the guild tree),
+  // "card:I<dbid>", "mygear", "welcome".
   platform::DisplayObject* find(const QString& path, QString* why = nullptr) const;
   ui::DialogueBox* topDialog() const;
+  ui::OptionBox* topOptionBox() const;
 
   bool press(const QString& path, QString* why = nullptr);
   bool type(const QString& text, QString* why = nullptr);

@@ -71,6 +71,8 @@ class Fight : public net::FightMessageSink {
     std::function<void()> resetmeall;
     std::function<void()> dispReconnect;
     std::function<void(const QString& what)> onError;
+    // A pending game was found: the versus wait ends (its poll stops, the menu shows, the waiting screen goes).
+    std::function<void()> doExitVersus;
     // Marks the tutorial done, on the device and on the server.
     std::function<void()> doTutoDone;
     // The player's own portrait of the menu header, and putting it back where it belongs.

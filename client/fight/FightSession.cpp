@@ -32,10 +32,7 @@ namespace fight {
 
 FightSession::FightSession(Fight& fight) : f(fight) {}
 
-FightSession::~FightSession() {
-  stopTimers();
-  stopPendingGamePoll();
-}
+FightSession::~FightSession() { stopTimers(); }
 
 // --- finding and entering a game ----------------------------------------------
 
@@ -48,10 +45,8 @@ void FightSession::checkExistGameComplete(const QByteArray& body) {
   auto reply = json::parse(body);
   if (!reply || json::count(json::at(*reply, "gamespending")) == 0) return;
   // Leaving the versus queue: its poll stops before the game is entered.
-  stopPendingGamePoll();
+  if (f.context().doExitVersus) f.context().doExitVersus();
   const FightView& v = f.context().view;
-  platform::setShown(v.menub, true);
-  platform::setShown(v.pvp, false);
   if (!storePendingGame(*reply)) return;
   platform::Clock::sleep(durations::kPendingGamePause);
   platform::setShown(v.menub, false);
@@ -192,16 +187,6 @@ void FightSession::stopTimers() {
   platform::Timers::clear(my_timedRProcess);
   my_timedProcess = 0;
   my_timedRProcess = 0;
-}
-
-void FightSession::startPendingGamePoll() {
-  stopPendingGamePoll();
-  my_timedCProcess = platform::Timers::setInterval(durations::kPendingGamePeriod, [this] { checkExistGame(); });
-}
-
-void FightSession::stopPendingGamePoll() {
-  platform::Timers::clear(my_timedCProcess);
-  my_timedCProcess = 0;
 }
 
 bool FightSession::fighting() const { return my_timedProcess != 0; }

@@ -58,7 +58,6 @@ FightView FightView::resolve(platform::Screens& s) {
   for (const auto& [field, name] : texts) *field = s.need<TextField>(QStringLiteral("pdisp.") + name);
 
   v.menub = s.need<Screen>("menub");
-  v.pvp = s.need<Screen>("pvp");
   return v;
 }
 

@@ -49,8 +49,8 @@ struct FightView {
   VersusView versus;
   ResultsView results;
   PlayerPopupView popup;
-  // The screens a game found from the menu or the versus queue leaves.
-  platform::Screen *menub = nullptr, *pvp = nullptr;
+  // The screen a game found from the menu leaves.
+  platform::Screen* menub = nullptr;
 
   static FightView resolve(platform::Screens& screens);
 };

@@ -9,10 +9,14 @@ inline constexpr int kRefreshPeriod = 2000;       // "refreshme|" while fighting
 inline constexpr int kClockPeriod = 1000;         // fight clocks and hurry bar
 inline constexpr int kPendingGamePeriod = 2000;   // pending-game check while in the versus queue
 inline constexpr int kAskFightToMePeriod = 3000;  // is a fight proposal waiting for me
+inline constexpr int kAskFightPeriod = 1000;      // has the friend answered my fight proposal
 
 // Blocking pauses.
 inline constexpr int kPendingGamePause = 2000;  // after a pending game was found
 inline constexpr int kGiveUpPause = 1000;       // after "killme|"
+
+// One-shot delays.
+inline constexpr int kGuildReload = 1000;  // the guild screen opens again after a change
 
 // Animations.
 inline constexpr int kPlayFlight = 1000;  // a played card flies to a side

@@ -233,4 +233,9 @@ void DisplayObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* e) {
     bubble(Pointer::Click, e, target);
 }
 
+bool DisplayObject::sceneEvent(QEvent* e) {
+  if (e->type() == QEvent::UngrabMouse) pressedChanged(false);
+  return QGraphicsObject::sceneEvent(e);
+}
+
 }  // namespace platform

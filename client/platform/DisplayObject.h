@@ -102,6 +102,8 @@ class DisplayObject : public QGraphicsObject {
   void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
   void mouseMoveEvent(QGraphicsSceneMouseEvent* e) override;
   void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
+  // A press whose object is hidden before the release (a menu button that leaves the menu) gets no release.
+  bool sceneEvent(QEvent* e) override;
   // Pressed look for buttons.
   virtual void pressedChanged(bool) {}
 

@@ -190,6 +190,14 @@ constexpr Entry kTable[] = {
     {Text::Ranking, "Ranking", "Classement"},
     {Text::Create, "Create", "Créer"},
     {Text::Invite, "Invite", "Inviter"},
+    // social: friends, fight requests, guilds, rankings
+    {Text::NoFriendRequest, "No pending friends request !", "No pending friends request !"},
+    {Text::OptionShow, "Show", "Show"},
+    {Text::OptionFight, "Fight", "Fight"},
+    {Text::OptionRemove, "Remove", "Remove"},
+    {Text::OptionExit, "Exit", "Exit"},
+    {Text::RemoveFriend, "Remove %1 from your friends ?", "Retirer %1 de vos amis ?"},
+    {Text::ProposalWithdrawn, "The fight proposal was withdrawn.", "La proposition de combat a été retirée."},
     // A new player's road: character creation, avatar gallery, world map.
     {Text::NameNotSent, "Your name could not be sent. Please try again.",
      "Votre nom n'a pas pu être envoyé. Réessayez."},

@@ -51,6 +51,8 @@ class Tour : public QObject {
   // later one signs in to the menu and the map. Each writes its shots, and both end on the menu.
   void runsAsPlayOnANewDeviceThenALaterLaunch() {
     E2EFixture f;
+    // As ./play runs the sandbox: new characters are greeted by the computer players.
+    f.options.welcomeNewPlayers = true;
     QVERIFY(f.startServer());
     QStringList firstShots;
     for (const char* launch : {"first", "later"}) {

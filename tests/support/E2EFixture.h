@@ -23,7 +23,14 @@ class E2EFixture {
   // Creates an account for a fresh identity and writes the identity into the
   // client's store, as a device that already has a character.
   QString knownDevice(const QString& pseudo = "Tester");
+  // The same for the store of another device's storage directory; its identity, and its user id in *userId.
+  QString registerDevice(const QString& storageDir, const QString& pseudo, qint64* userId);
   bool startClient(const QSize& stage = QSize(1334, 750), const QString& lang = "en");
+  // A client of the running sandbox with its own storage directory (the device facts are the process's).
+  std::unique_ptr<Gogogo> makeClient(const QString& storageDir, std::unique_ptr<platform::PushService> push = nullptr,
+                                     const QSize& stage = QSize(1334, 750), const QString& lang = "en");
+  // The main menu shows the header from the character summary, and no reconnect screen.
+  static bool menuReady(const Gogogo* client);
   void stopClient();
   // Waits until the main menu shows the header from the character summary.
   bool waitForMenu(int timeoutMs = 20000);
