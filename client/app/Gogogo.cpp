@@ -10,6 +10,7 @@
 #include "cache/NetClassFactory.h"
 #include "cards/Cards.h"
 #include "character/MenuHeader.h"
+#include "collection/Collection.h"
 #include "fight/Fight.h"
 #include "fight/FightView.h"
 #include "layout/Layers.h"
@@ -195,6 +196,20 @@ void Gogogo::createSubsystems() {
       [this] { header_->setPersoImg(); },
   });
   fightRequests_ = std::make_unique<social::FightRequestPoll>([this] { checkAskFightToMe(); });
+  collection_ = std::make_unique<collection::Collection>(collection::Collection::Context{
+      *api_,
+      *stage_,
+      *dialogs_,
+      *trad_,
+      *cards_,
+      device_,
+      summary_,
+      collection::DeckEditorView::resolve(screens_),
+      collection::MarketView::resolve(screens_),
+      [this] { showmenu(); },
+      [this] { fight_->checkExistGame(); },
+      [this] { header_->setPersoBag(); },
+  });
 }
 
 void Gogogo::layOutScreens() {
@@ -285,6 +300,8 @@ void Gogogo::onError(const QString& what) { recovery_->onError(what); }
 void Gogogo::resetmeall() { recovery_->resetmeall(); }
 void Gogogo::sleep(int ms) { platform::Clock::sleep(ms); }
 void Gogogo::goForum() { platform::Browser::open(settings.forum); }
+void Gogogo::godeck() { collection_->godeck(); }
+void Gogogo::gomarket() { collection_->gomarket(); }
 
 platform::TextField* Gogogo::textMessage(const QString& value, int size, qreal x, qreal y, qreal width, qreal height,
                                          DisplayObject* parent, unsigned colour) {
@@ -305,8 +322,6 @@ void Gogogo::startCharacterCreation() { qCWarning(lcTodo) << "character creation
 void Gogogo::getAvatar() { qCWarning(lcTodo) << "the avatar gallery is not built yet"; }
 void Gogogo::startFirstFight() { qCWarning(lcTodo) << "the first fight (world map) is not built yet"; }
 void Gogogo::goworld() { qCWarning(lcTodo) << "the world map is not built yet"; }
-void Gogogo::godeck() { qCWarning(lcTodo) << "the deck editor is not built yet"; }
-void Gogogo::gomarket() { qCWarning(lcTodo) << "the market is not built yet"; }
 void Gogogo::goVersus() { qCWarning(lcTodo) << "the versus queue is not built yet"; }
 void Gogogo::goFriends() { qCWarning(lcTodo) << "the friends screen is not built yet"; }
 void Gogogo::goGuilds() { qCWarning(lcTodo) << "the guilds screen is not built yet"; }

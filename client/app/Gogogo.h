@@ -49,6 +49,9 @@ class Cards;
 namespace social {
 class FightRequestPoll;
 }
+namespace collection {
+class Collection;
+}
 
 class Startup;
 class Recovery;
@@ -108,6 +111,7 @@ class Gogogo : public QObject {
   fight::Fight& fight() const { return *fight_; }
   cards::Cards& cards() const { return *cards_; }
   social::FightRequestPoll& fightRequests() const { return *fightRequests_; }
+  collection::Collection& collection() const { return *collection_; }
 
   // --- operations of the main object (named as the game knows them) ---------
   void showmenu();
@@ -129,12 +133,14 @@ class Gogogo : public QObject {
   void getAvatar();
   void startFirstFight();
   void goworld();
-  void godeck();
-  void gomarket();
   void goVersus();
   void goFriends();
   void goGuilds();
   void checkAskFightToMe();
+
+  // The deck editor and the market.
+  void godeck();
+  void gomarket();
 
  signals:
   // For tests and the automation driver: the chain reached a visible state.
@@ -177,4 +183,5 @@ class Gogogo : public QObject {
   std::unique_ptr<cards::Cards> cards_;
   std::unique_ptr<fight::Fight> fight_;
   std::unique_ptr<social::FightRequestPoll> fightRequests_;
+  std::unique_ptr<collection::Collection> collection_;
 };

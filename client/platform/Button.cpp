@@ -15,6 +15,12 @@ void Button::setLabel(const QString& label) {
   label_ = label;
   update();
 }
+void Button::setSelected(bool selected) {
+  if (selected_ == selected) return;
+  selected_ = selected;
+  update();
+}
+
 void Button::setIcon(const QPixmap& icon) {
   icon_ = icon;
   update();
@@ -25,11 +31,12 @@ void Button::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   p->setRenderHint(QPainter::Antialiasing);
   p->setRenderHint(QPainter::SmoothPixmapTransform);
   if (!icon_.isNull()) {
+    if (selected_) art::paintSelectionHalo(*p, r);
     if (pressed_) p->setOpacity(0.7);
     p->drawPixmap(r, icon_, QRectF(icon_.rect()));
     p->setOpacity(1);
   } else {
-    art::paintButton(*p, r, pressed_);
+    art::paintButton(*p, r, pressed_, true, selected_);
   }
   if (label_.isEmpty()) return;
   p->setFont(art::copper(fontSize_, true));
@@ -37,7 +44,7 @@ void Button::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   // Dark ink on the gold plate, with a light bevel under it.
   p->setPen(QColor(255, 246, 210, 170));
   p->drawText(tr.translated(0, 1.5), Qt::AlignCenter | Qt::TextWordWrap, label_);
-  p->setPen(pressed_ ? QColor(0x4a, 0x30, 0x10) : art::kTextDark);
+  p->setPen(pressed_ || selected_ ? QColor(0x4a, 0x30, 0x10) : art::kTextDark);
   p->drawText(tr, Qt::AlignCenter | Qt::TextWordWrap, label_);
 }
 
