@@ -14,13 +14,32 @@ namespace automation {
 
 Driver::Driver(Gogogo& main) : m(main) {}
 
+namespace {
+
+// Where an item is drawn, from the stage down: at each level its z and its place among its
+// siblings. The scene's own item list does not always keep siblings of equal z in the order
+// they are drawn (two boxes on one screen), a parent's list of children does.
+QList<QPair<qreal, int>> stacking(const QGraphicsItem* item) {
+  QList<QPair<qreal, int>> path;
+  for (; item; item = item->parentItem()) {
+    const int place = item->parentItem() ? int(item->parentItem()->childItems().indexOf(item)) : 0;
+    path.prepend({item->zValue(), place});
+  }
+  return path;
+}
+
+}  // namespace
+
 ui::DialogueBox* Driver::topDialog() const {
-  // Items come topmost first.
-  const QList<QGraphicsItem*> items = m.stage().scene()->items();
-  for (QGraphicsItem* it : items)
-    if (auto* box = dynamic_cast<ui::DialogueBox*>(it))
-      if (box->isShown()) return box;
-  return nullptr;
+  ui::DialogueBox* top = nullptr;
+  QList<QPair<qreal, int>> topPath;
+  for (QGraphicsItem* it : m.stage().scene()->items()) {
+    auto* box = dynamic_cast<ui::DialogueBox*>(it);
+    if (!box || !box->isShown()) continue;
+    const QList<QPair<qreal, int>> path = stacking(box);
+    if (!top || topPath < path) top = box, topPath = path;
+  }
+  return top;
 }
 
 platform::DisplayObject* Driver::find(const QString& path, QString* why) const {
