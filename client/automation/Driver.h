@@ -18,7 +18,8 @@ class Driver {
  public:
   explicit Driver(Gogogo& main);
 
-  // "screen.control", "dialog.text|input|b1|b2", "card:I<dbid>", "mygear", "welcome".
+  // "screen.control", "dialog.text|input|b1|b2", "card:I<dbid>", "list:<list name>:<n>" (the n-th card of
+  // a card list, from 1), "slot:<slot key>" (the card in a deck editor slot), "mygear", "welcome".
   platform::DisplayObject* find(const QString& path, QString* why = nullptr) const;
   ui::DialogueBox* topDialog() const;
 

@@ -95,9 +95,11 @@ ScreenDesign market() {
   d.controls.push_back(iconButton("exitbtn3", QRectF(1200, 190, 60, 60), "ExitBtn"));
   d.controls.push_back(picture("goldcoin", QRectF(1140, 266, 44, 44), "coin"));
   d.controls.push_back(text("gold", QRectF(1190, 262, 136, 50), QString(), 34, kGoldText, Left, true));
-  d.controls.push_back(button("nextbag", QRectF(1134, 780, 190, 62), Text::MarketPage, 26));
+  // The paging buttons stay below the sell and purchase boxes, which the code puts at the middle
+  // of the stage's height.
+  d.controls.push_back(button("nextbag", QRectF(1134, 842, 190, 62), Text::MarketPage, 26));
   // Page 2: the offers of everyone, with their filters.
-  d.controls.push_back(hidden(button("backbag", QRectF(1480, 780, 190, 62), Text::MyCardsPage, 26)));
+  d.controls.push_back(hidden(button("backbag", QRectF(1480, 842, 190, 62), Text::MyCardsPage, 26)));
   d.controls.push_back(heading("markettxt", QRectF(1480, 196, 460, 38), Text::MarketHeading, 30));
   levelButtons(d, "m", 1480, 242);
   for (int i = 0; i < 12; ++i)
