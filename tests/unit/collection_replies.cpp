@@ -284,10 +284,11 @@ class CollectionReplies : public QObject {
         R"({"equipment":[{"id":2,"dbid":32,"equip":"erarm"},{"id":2,"dbid":33,"equip":"elarm"}]})");
     c.tap("I22");
     c.equipment().equipComplete(R"({"ok":"choose","col":"arm"})");
-    for (const QString& key : {"ehead", "erarm", "elarm"}) {
+    for (const QString key : {"ehead", "erarm", "elarm"}) {
       cards::Item* held = c.equipment().allequipitem.value(key);
-      QCOMPARE(held->greenf != nullptr, key != QLatin1String("ehead"));
-      QCOMPARE(held->hasAction(collection::kChooseAction), key != QLatin1String("ehead"));
+      const bool candidate = key != "ehead";
+      QCOMPARE(held->greenf != nullptr, candidate);
+      QCOMPARE(held->hasAction(collection::kChooseAction), candidate);
     }
     c.tap("I33");
     QCOMPARE(c.f.main->api().myReqInfos.label, QString("mouseDownHandlerAddEquip"));
