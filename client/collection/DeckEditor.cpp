@@ -154,13 +154,8 @@ void DeckEditor::refreshMyBagComplete(const QByteArray& body) { loadListReply(de
 // --- moving cards between library and deck ------------------------------------------------
 
 void DeckEditor::mouseDownHandlerLib(platform::PointerEvent& e) {
-  cards::Item* card = pressedCard(e);
-  if (!card || c.inMouseHandler) return;
-  c.inMouseHandler = true;
-  if (c.cards.checkZoom(e, card->id, "http")) {
-    c.inMouseHandler = false;
-    return;
-  }
+  cards::Item* card = startMove(e, c.inMouseHandler, c.cards);
+  if (!card) return;
   ittopass = card;
   const platform::FormVariables form{{"dbid", card->dbid}};
   c.api.call("/decks/", "POST", &form, visits_.reply([this](const QByteArray& b) { addToBagComplete(b); }),
@@ -168,13 +163,9 @@ void DeckEditor::mouseDownHandlerLib(platform::PointerEvent& e) {
 }
 
 void DeckEditor::mouseDownHandlerBag(platform::PointerEvent& e) {
-  cards::Item* card = pressedCard(e);
-  if (!card || onBack != 1 || c.inMouseHandler) return;
-  c.inMouseHandler = true;
-  if (c.cards.checkZoom(e, card->id, "http")) {
-    c.inMouseHandler = false;
-    return;
-  }
+  if (onBack != 1) return;
+  cards::Item* card = startMove(e, c.inMouseHandler, c.cards);
+  if (!card) return;
   ittopass = card;
   const platform::FormVariables form{{"dbid", card->dbid}};
   c.api.call("/decks/" + card->dbid, "DELETE", &form,
@@ -210,33 +201,25 @@ void DeckEditor::removeFromBagComplete(const QByteArray& body) {
 }
 
 void DeckEditor::bagTweenItem(cards::Item* card) {
-  if (!card || card->_mylist != library()) {
-    // The library was emptied by a filter meanwhile: the deck shows where the card went.
-    c.inMouseHandler = false;
-    refreshMyBag();
-    return;
-  }
-  QPointer<cards::Item> moving(card);
-  flyCard(c.stage, *card, c.view.myBag, kTowardDeck,
-          visits_.landing([this, moving] { land(moving, library(), deck()); }));
+  // The library was emptied by a filter meanwhile: the deck shows where the card went.
+  if (!move(card, library(), deck(), kTowardDeck)) refreshMyBag();
 }
 
-void DeckEditor::libTweenItem(cards::Item* card) {
-  if (!card || card->_mylist != deck()) {
+void DeckEditor::libTweenItem(cards::Item* card) { move(card, deck(), library(), kTowardLibrary); }
+
+bool DeckEditor::move(cards::Item* card, cards::ListItem* from, cards::ListItem* to, QPointF control) {
+  if (!card || !from || !to || card->_mylist != from) {
     c.inMouseHandler = false;
-    return;
+    return false;
   }
   QPointer<cards::Item> moving(card);
-  flyCard(c.stage, *card, c.view.myLib, kTowardLibrary,
-          visits_.landing([this, moving] { land(moving, deck(), library()); }));
-}
-
-void DeckEditor::land(QPointer<cards::Item> card, cards::ListItem* from, cards::ListItem* to) {
-  if (card && from && to && card->_mylist == from) from->moveList(card, to);
-  for (cards::ListItem* list : {from, to})
-    if (list) list->updateCursor();
-  ittopass = nullptr;
-  c.inMouseHandler = false;
+  flyCard(c.stage, *card, to->wherec, control, visits_.landing([this, moving, from, to] {
+    if (moving && moving->_mylist == from) from->moveList(moving, to);
+    for (cards::ListItem* list : {from, to}) list->updateCursor();
+    ittopass = nullptr;
+    c.inMouseHandler = false;
+  }));
+  return true;
 }
 
 void DeckEditor::onSwipeBag(const QPointF& stagePos, int offsetY) {

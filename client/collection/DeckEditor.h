@@ -94,8 +94,9 @@ class DeckEditor {
   cards::ListItem* deck() const;
   // Lights the filter buttons of what the library shows.
   void showFilters(int level, const QString& type);
-  // Moves the card from one list to the top of the other at the landing.
-  void land(QPointer<cards::Item> card, cards::ListItem* from, cards::ListItem* to);
+  // Flies the card from one list to the top of the other; false, with the lock lifted, when the
+  // card is no longer in the first.
+  bool move(cards::Item* card, cards::ListItem* from, cards::ListItem* to, QPointF control);
 
   Context c;
   Visits visits_;

@@ -190,13 +190,8 @@ ui::DialogueBox* Market::inform(const QString& text, const QString& button, qrea
 // --- selling ---------------------------------------------------------------------------------
 
 void Market::mouseDownHandlerMLib(platform::PointerEvent& e) {
-  cards::Item* card = pressedCard(e);
-  if (!card || c.inMouseHandler) return;
-  c.inMouseHandler = true;
-  if (c.cards.checkZoom(e, card->id, "http")) {
-    c.inMouseHandler = false;
-    return;
-  }
+  cards::Item* card = startMove(e, c.inMouseHandler, c.cards);
+  if (!card) return;
   ittopass = card;
   // The lock stays set while the box is open.
   sellBox_ = c.dialogs.message({.text = c.trad.text(Text::EnterSellPrice),
@@ -248,13 +243,8 @@ void Market::sellComplete(const QByteArray& body) {
 // --- withdrawing ------------------------------------------------------------------------------
 
 void Market::mouseDownHandlerMSold(platform::PointerEvent& e) {
-  cards::Item* card = pressedCard(e);
-  if (!card || c.inMouseHandler) return;
-  c.inMouseHandler = true;
-  if (c.cards.checkZoom(e, card->id, "http")) {
-    c.inMouseHandler = false;
-    return;
-  }
+  cards::Item* card = startMove(e, c.inMouseHandler, c.cards);
+  if (!card) return;
   ittopass = card;
   const platform::FormVariables form{{"dbid", card->dbid}};
   c.api.call("/markets/" + card->dbid, "DELETE", &form,
@@ -321,7 +311,7 @@ void Market::buyComplete(const QByteArray& body) {
 
 // --- flights --------------------------------------------------------------------------------------
 
-void Market::fly(cards::Item* card, platform::ScrollPane* to, std::function<void()> landing) {
+void Market::fly(cards::Item* card, const platform::DisplayObject* to, std::function<void()> landing) {
   flyCard(c.stage, *card, to, kTowardDeck, visits_.landing(std::move(landing)));
 }
 
@@ -332,31 +322,25 @@ void Market::landed() {
   c.inMouseHandler = false;
 }
 
-void Market::sellTweenItem(cards::Item* card) {
-  if (!card || card->_mylist != myLibrary()) {
-    // My library was emptied by a filter meanwhile: my offers show where the card went.
+bool Market::move(cards::Item* card, cards::ListItem* from, cards::ListItem* to) {
+  if (!card || !from || card->_mylist != from) {
     c.inMouseHandler = false;
-    refreshMyMSold();
-    return;
+    return false;
   }
   QPointer<cards::Item> moving(card);
-  fly(card, c.view.myMSold, [this, moving] {
-    if (moving && moving->_mylist == myLibrary()) myLibrary()->moveList(moving, mySales());
+  fly(card, to->wherec, [this, moving, from, to] {
+    if (moving && moving->_mylist == from) from->moveList(moving, to);
     landed();
   });
+  return true;
 }
 
-void Market::backTweenItem(cards::Item* card) {
-  if (!card || card->_mylist != mySales()) {
-    c.inMouseHandler = false;
-    return;
-  }
-  QPointer<cards::Item> moving(card);
-  fly(card, c.view.myMLib, [this, moving] {
-    if (moving && moving->_mylist == mySales()) mySales()->moveList(moving, myLibrary());
-    landed();
-  });
+void Market::sellTweenItem(cards::Item* card) {
+  // My library was emptied by a filter meanwhile: my offers show where the card went.
+  if (!move(card, myLibrary(), mySales())) refreshMyMSold();
 }
+
+void Market::backTweenItem(cards::Item* card) { move(card, mySales(), myLibrary()); }
 
 void Market::buyTweenItem(cards::Item* card, int cheap) {
   if (!card || card->_mylist != offers()) {

@@ -107,7 +107,10 @@ class Market {
                           ui::Dialogs::Slot slot = ui::Dialogs::Slot::First);
   qreal page1BoxX() const;  // W / 2 - box width / 2
   qreal page2BoxX() const;  // 1.5 W - box width / 2
-  void fly(cards::Item* card, platform::ScrollPane* to, std::function<void()> landing);
+  void fly(cards::Item* card, const platform::DisplayObject* to, std::function<void()> landing);
+  // Flies the card from one list to the top of the other; false, with the lock lifted, when the
+  // card is no longer in the first.
+  bool move(cards::Item* card, cards::ListItem* from, cards::ListItem* to);
   // After a landing: every pane refreshed, the lock lifted.
   void landed();
 

@@ -1,5 +1,6 @@
 #include "ScreenKit.h"
 
+#include "cards/Cards.h"
 #include "cards/Item.h"
 #include "cards/ListItem.h"
 #include "cards/SpriteItem.h"
@@ -14,6 +15,15 @@ namespace collection {
 cards::Item* pressedCard(const platform::PointerEvent& e) {
   auto* box = dynamic_cast<cards::SpriteItem*>(e.currentTarget);
   return box ? box->item.data() : nullptr;
+}
+
+cards::Item* startMove(const platform::PointerEvent& e, bool& inMouseHandler, cards::Cards& cards) {
+  cards::Item* card = pressedCard(e);
+  if (!card || inMouseHandler) return nullptr;
+  inMouseHandler = true;
+  if (!cards.checkZoom(e, card->id, "http")) return card;
+  inMouseHandler = false;
+  return nullptr;
 }
 
 void slideTo(platform::DisplayObject* screen, int x) {

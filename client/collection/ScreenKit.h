@@ -14,6 +14,7 @@ namespace platform {
 class ScrollPane;
 }  // namespace platform
 namespace cards {
+class Cards;
 class Item;
 class ListItem;
 }  // namespace cards
@@ -51,6 +52,10 @@ class Visits {
 
 // The card whose box took the press, or nullptr.
 cards::Item* pressedCard(const platform::PointerEvent& e);
+// A tap that starts a move of one card at a time: ignored while the lock is set, else it sets
+// it; a tap on the card's eye opens its details and lifts the lock again. The card when the
+// move goes on, else nullptr.
+cards::Item* startMove(const platform::PointerEvent& e, bool& inMouseHandler, cards::Cards& cards);
 
 constexpr int kSwipeOff = 400;  // scroll distance of one swipe
 constexpr qreal kPaneWidth = 420, kPaneHeight = 550;
