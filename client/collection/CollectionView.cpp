@@ -26,6 +26,11 @@ std::vector<FilterButton> typeButtons(platform::Screens& s, const QString& scree
 
 }  // namespace
 
+void lightFilter(const std::vector<FilterButton>& buttons, const QString& value) {
+  for (const FilterButton& f : buttons)
+    if (f.button) f.button->setSelected(f.value == value);
+}
+
 const std::vector<TypeFilter>& typeFilters() {
   static const std::vector<TypeFilter> filters{
       {"alls", ""},           {"eheads", "head"},         {"enecks", "neck"},

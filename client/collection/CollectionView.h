@@ -23,6 +23,9 @@ struct FilterButton {
   QString value;
 };
 
+// Lights the button of a row whose value is shown, and only that one.
+void lightFilter(const std::vector<FilterButton>& buttons, const QString& value);
+
 // The twelve type filters: "" (all), "head", ... "guild", with their buttons' names.
 struct TypeFilter {
   const char* button;

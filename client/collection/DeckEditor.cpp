@@ -115,10 +115,8 @@ void DeckEditor::goback() {
 // --- the lists -------------------------------------------------------------------------
 
 void DeckEditor::showFilters(int level, const QString& type) {
-  for (const FilterButton& f : c.view.levels)
-    if (f.button) f.button->setSelected(f.value == QString::number(level));
-  for (const FilterButton& f : c.view.types)
-    if (f.button) f.button->setSelected(f.value == type);
+  lightFilter(c.view.levels, QString::number(level));
+  lightFilter(c.view.types, type);
 }
 
 void DeckEditor::refreshLib(int level) {
@@ -153,7 +151,9 @@ void DeckEditor::refreshMyBagComplete(const QByteArray& body) { loadListReply(de
 
 // --- moving cards between library and deck ------------------------------------------------
 
+// Both lists take taps on page 1 only: page 2 may still show the library's edge.
 void DeckEditor::mouseDownHandlerLib(platform::PointerEvent& e) {
+  if (onBack != 1) return;
   cards::Item* card = startMove(e, c.inMouseHandler, c.cards);
   if (!card) return;
   ittopass = card;

@@ -23,11 +23,6 @@ const QString kMLibAction = QStringLiteral("mouseDownHandlerMLib");
 const QString kMSoldAction = QStringLiteral("mouseDownHandlerMSold");
 const QString kMMarketAction = QStringLiteral("mouseDownHandlerMMarket");
 
-void select(const std::vector<FilterButton>& buttons, const QString& value) {
-  for (const FilterButton& f : buttons)
-    if (f.button) f.button->setSelected(f.value == value);
-}
-
 // An error under `error`: present and not null.
 bool refused(const Json& reply) { return !json::at(reply, "error").is_null(); }
 }  // namespace
@@ -124,12 +119,12 @@ void Market::onSwipeMarket(const QPointF& stagePos, int offsetY) {
 
 void Market::showLibraryFilter(int level) {
   libraryLevel_ = level;
-  select(c.view.libLevels, QString::number(level));
+  lightFilter(c.view.libLevels, QString::number(level));
 }
 
 void Market::showMarketFilters(int level, const QString& type) {
-  select(c.view.marketLevels, QString::number(level));
-  select(c.view.types, type);
+  lightFilter(c.view.marketLevels, QString::number(level));
+  lightFilter(c.view.types, type);
 }
 
 void Market::refreshMLib(int level) {
