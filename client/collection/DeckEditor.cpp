@@ -179,6 +179,8 @@ void DeckEditor::addToBagComplete(const QByteArray& body) {
     const QString error = json::text(json::at(*reply, "error"));
     if (!error.isEmpty()) {
       const QSizeF size = ui::DialogueBox::size();
+      // One refusal at a time: the box of an earlier one goes.
+      if (box_) box_->closeMe();
       box_ = c.dialogs.message(
           {.text = error,
            .buttons = {{c.trad.text(Text::OK), {}}},

@@ -248,6 +248,7 @@ void Equipment::showError(const Json& error) {
   if (text.isEmpty()) return;
   const QSizeF size = ui::DialogueBox::size();
   // Over page 2.
+  if (box_) box_->closeMe();
   box_ = c.dialogs.message({.text = text,
                             .buttons = {{c.trad.text(Text::OK), {}}},
                             .screen = c.bag,

@@ -174,8 +174,10 @@ void Market::refreshMyMMarketComplete(const QByteArray& body) { loadListReply(of
 qreal Market::page1BoxX() const { return c.device.myStageWidth / 2.0 - ui::DialogueBox::size().width() / 2; }
 qreal Market::page2BoxX() const { return c.device.myStageWidth * 1.5 - ui::DialogueBox::size().width() / 2; }
 
-ui::DialogueBox* Market::inform(const QString& text, const QString& button, qreal x, ui::Dialogs::Slot slot) {
-  return c.dialogs.message({.text = text,
+void Market::inform(const QString& text, const QString& button, qreal x, ui::Dialogs::Slot slot) {
+  // One message at a time: the box of an earlier one goes.
+  if (box_) box_->closeMe();
+  box_ = c.dialogs.message({.text = text,
                             .buttons = {{button, {}}},
                             .screen = c.view.market,
                             .slot = slot,
@@ -208,7 +210,7 @@ void Market::doSell() {
   itprice = sellBox_->libbx ? sellBox_->libbx->text() : QString();
   if (!acceptablePrice(itprice)) {
     // The sell box stays open with its text, and the lock with it.
-    box_ = inform(c.trad.text(Text::PriceAboveZero), c.trad.text(Text::Ok), page1BoxX(), ui::Dialogs::Slot::Second);
+    inform(c.trad.text(Text::PriceAboveZero), c.trad.text(Text::Ok), page1BoxX(), ui::Dialogs::Slot::Second);
     return;
   }
   sellBox_->closeMe();
@@ -228,7 +230,7 @@ void Market::sellComplete(const QByteArray& body) {
   }
   if (refused(*reply)) {
     const QString error = json::text(json::at(*reply, "error"));
-    if (!error.isEmpty()) box_ = inform(error, c.trad.text(Text::OK), page1BoxX());
+    if (!error.isEmpty()) inform(error, c.trad.text(Text::OK), page1BoxX());
     c.inMouseHandler = false;
     return;
   }
@@ -298,7 +300,7 @@ void Market::buyComplete(const QByteArray& body) {
     return;
   }
   const QString error = json::text(json::at(*reply, "error"));
-  if (!error.isEmpty()) box_ = inform(error, c.trad.text(Text::OK), page2BoxX());
+  if (!error.isEmpty()) inform(error, c.trad.text(Text::OK), page2BoxX());
   c.inMouseHandler = false;
   if (offers()) offers()->clear();
   refreshMyMMarket(mmarlvl, mmartype);

@@ -103,8 +103,7 @@ class Market {
   void showLibraryFilter(int level);
   void showMarketFilters(int level, const QString& type);
   // A message box with one button that closes it, on the market screen, its top-left at (x, H / 2).
-  ui::DialogueBox* inform(const QString& text, const QString& button, qreal x,
-                          ui::Dialogs::Slot slot = ui::Dialogs::Slot::First);
+  void inform(const QString& text, const QString& button, qreal x, ui::Dialogs::Slot slot = ui::Dialogs::Slot::First);
   qreal page1BoxX() const;  // W / 2 - box width / 2
   qreal page2BoxX() const;  // 1.5 W - box width / 2
   void fly(cards::Item* card, const platform::DisplayObject* to, std::function<void()> landing);

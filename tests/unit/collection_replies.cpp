@@ -199,6 +199,26 @@ class CollectionReplies : public QObject {
     QCOMPARE(c.deckSeen(), seen);
   }
 
+  // Refusals one after the other leave one box, and leaving takes it away with the screen.
+  void aRefusalReplacesTheBoxOfTheLastOne() {
+    Client c;
+    c.openDeck();
+    platform::DisplayObject* bag = c.f.main->ctl("bag");
+    auto boxes = [&] {
+      int n = 0;
+      for (platform::DisplayObject* child : bag->children()) n += dynamic_cast<ui::DialogueBox*>(child) != nullptr;
+      return n;
+    };
+    for (const char* reason : {R"({"error":"First"})", R"({"error":"Second"})"}) {
+      c.tap("I11");
+      c.deck().addToBagComplete(reason);
+    }
+    QCOMPARE(boxes(), 1);
+    QCOMPARE(c.box().section('@', 0, 0), QString("Second"));
+    c.deck().exitDoBag();
+    QCOMPARE(boxes(), 0);
+  }
+
   // Equip replies after a tap on the equipable dagger (page 2: the fireball grey). "ok" fills the
   // slot the reply names, sends the slot's card back to the top of the deck and asks for the
   // equipable list; anything the screen cannot place asks for it too, so that the deck can be
