@@ -7,6 +7,7 @@
 #include "../tests/unit/fight_client_fixture.h"
 #include "CachedPictures.h"
 
+#include "cache/NetClassFactory.h"
 #include "cards/Cards.h"
 #include "cards/Item.h"
 #include "cards/ListItem.h"

@@ -12,6 +12,7 @@
 #include "CachedPictures.h"
 #include "FightStream.h"
 
+#include "cache/NetClassFactory.h"
 #include "cards/Cards.h"
 #include "cards/Item.h"
 #include "cards/ListItem.h"
