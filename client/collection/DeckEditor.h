@@ -82,7 +82,6 @@ class DeckEditor {
 
   Equipment& equipment() const { return *equipment_; }
   const DeckEditorView& view() const { return c.view; }
-  bool isOpen() const { return visits_.open(); }
 
   int liblvl = 0;                  // the level last chosen, for the whole run
   QString libs;                    // the type last chosen, for the whole run

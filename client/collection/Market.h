@@ -87,9 +87,6 @@ class Market {
   // A price the client sends: a number above 0.
   static bool acceptablePrice(const QString& text);
 
-  const MarketView& view() const { return c.view; }
-  bool isOpen() const { return visits_.open(); }
-
   int mmarlvl = 1;                      // the market level last chosen, for the whole run
   QString mmartype;                     // the market type last chosen, for the whole run
   QString itprice;                      // the price last confirmed in the sell box, for the whole run

@@ -25,15 +25,9 @@ namespace collection {
 // closed and opened again since) find nothing of theirs left: they are dropped.
 class Visits {
  public:
-  void begin() {
-    ++visit_;
-    open_ = true;
-  }
-  void end() {
-    ++visit_;
-    open_ = false;
-  }
-  bool open() const { return open_; }
+  // Opening and closing the screen each start a new visit.
+  void begin() { ++visit_; }
+  void end() { ++visit_; }
   std::function<void(const QByteArray&)> reply(std::function<void(const QByteArray&)> fn) const {
     return [this, visit = visit_, fn = std::move(fn)](const QByteArray& body) {
       if (visit == visit_) fn(body);
@@ -47,7 +41,6 @@ class Visits {
 
  private:
   int visit_ = 0;
-  bool open_ = false;
 };
 
 // The card whose box took the press, or nullptr.
