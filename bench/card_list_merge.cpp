@@ -8,6 +8,7 @@
 #include "CachedPictures.h"
 #include "cache/NetClassFactory.h"
 
+#include "cache/NetClassFactory.h"
 #include "cards/Cards.h"
 #include "cards/Item.h"
 #include "cards/ListItem.h"

@@ -13,6 +13,7 @@
 #include "cache/NetClassFactory.h"
 #include "FightStream.h"
 
+#include "cache/NetClassFactory.h"
 #include "cards/Cards.h"
 #include "cards/Item.h"
 #include "cards/ListItem.h"

@@ -13,6 +13,7 @@
 #include "character/AvatarGallery.h"
 #include "character/CharacterCreation.h"
 #include "character/MenuHeader.h"
+#include "collection/Collection.h"
 #include "fight/Fight.h"
 #include "fight/FightSession.h"
 #include "fight/FightView.h"
@@ -44,7 +45,6 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcTodo, "card.todo", QtWarningMsg)
 
 using platform::DisplayObject;
 
@@ -239,6 +239,20 @@ void Gogogo::createSubsystems() {
   worldMap_ = std::make_unique<worldmap::WorldMap>(worldmap::WorldMap::Context{
       *api_, *stage_, *dialogs_, gears_, *trad_, device_, newPlayer_, worldmap::WorldMapView::resolve(screens_),
       [this] { showmenu(); }, [this] { fight_->enterGame(); }});
+  collection_ = std::make_unique<collection::Collection>(collection::Collection::Context{
+      *api_,
+      *stage_,
+      *dialogs_,
+      *trad_,
+      *cards_,
+      device_,
+      summary_,
+      collection::DeckEditorView::resolve(screens_),
+      collection::MarketView::resolve(screens_),
+      [this] { showmenu(); },
+      [this] { fight_->checkExistGame(); },
+      [this] { header_->setPersoBag(); },
+  });
 }
 
 void Gogogo::layOutScreens() {
@@ -330,6 +344,8 @@ void Gogogo::onError(const QString& what) { recovery_->onError(what); }
 void Gogogo::resetmeall() { recovery_->resetmeall(); }
 void Gogogo::sleep(int ms) { platform::Clock::sleep(ms); }
 void Gogogo::goForum() { platform::Browser::open(settings.forum); }
+void Gogogo::godeck() { collection_->godeck(); }
+void Gogogo::gomarket() { collection_->gomarket(); }
 
 platform::TextField* Gogogo::textMessage(const QString& value, int size, qreal x, qreal y, qreal width, qreal height,
                                          DisplayObject* parent, unsigned colour) {
@@ -362,11 +378,6 @@ void Gogogo::startCharacterCreation() { creation_->createPerso(); }
 void Gogogo::getAvatar() { gallery_->getAvatar(); }
 void Gogogo::startFirstFight() { worldMap_->CreateFight(1); }
 void Gogogo::goworld() { worldMap_->goworld(); }
-
-// --- screens still to come -------------------------------------------------------------
-
-void Gogogo::godeck() { qCWarning(lcTodo) << "the deck editor is not built yet"; }
-void Gogogo::gomarket() { qCWarning(lcTodo) << "the market is not built yet"; }
 
 // --- social ----------------------------------------------------------------------------
 

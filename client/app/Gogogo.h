@@ -55,6 +55,9 @@ namespace social {
 class FightRequestPoll;
 class Social;
 }  // namespace social
+namespace collection {
+class Collection;
+}
 
 class Startup;
 class Recovery;
@@ -119,6 +122,7 @@ class Gogogo : public QObject {
   cards::Cards& cards() const { return *cards_; }
   social::Social& social() const { return *social_; }
   social::FightRequestPoll& fightRequests() const;
+  collection::Collection& collection() const { return *collection_; }
 
   // --- operations of the main object (named as the game knows them) ---------
   void showmenu();
@@ -139,16 +143,15 @@ class Gogogo : public QObject {
   void startFirstFight();
   void goworld();
 
-  // Entry points of screens still to come. Each writes a warning to the log
-  // (category "card.todo") and does nothing else, so a dead end shows in a debug run.
-  void godeck();
-  void gomarket();
-
   // The social screens and the poll for fight proposals to the player.
   void goVersus();
   void goFriends();
   void goGuilds();
   void checkAskFightToMe();
+
+  // The deck editor and the market.
+  void godeck();
+  void gomarket();
 
  signals:
   // For tests and the automation driver: the chain reached a visible state.
@@ -196,4 +199,5 @@ class Gogogo : public QObject {
   std::unique_ptr<cards::Cards> cards_;
   std::unique_ptr<fight::Fight> fight_;
   std::unique_ptr<social::Social> social_;
+  std::unique_ptr<collection::Collection> collection_;
 };

@@ -38,7 +38,10 @@ void paintScreenBackground(QPainter& p, const QRectF& r, const QString& style); 
 // "parchment", "inkpanel", "slot", "equip:<icon>" (an equipment slot showing `label`)...
 void paintPanel(QPainter& p, const QRectF& r, const QString& style, const QString& label = {});
 // The one button of the game: a label on a raised plate that darkens while pressed.
-void paintButton(QPainter& p, const QRectF& r, bool pressed, bool enabled = true);
+// A selected button sits pressed in, lit, with a glowing gold rim.
+void paintButton(QPainter& p, const QRectF& r, bool pressed, bool enabled = true, bool selected = false);
+// The glow behind the chosen one of a row of icon buttons.
+void paintSelectionHalo(QPainter& p, const QRectF& r);
 void paintProgressTrack(QPainter& p, const QRectF& r);
 
 }  // namespace art

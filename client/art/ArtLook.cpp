@@ -27,7 +27,10 @@ class ArtLook : public platform::Look {
   void paintPanel(QPainter& p, const QRectF& r, const QString& style, const QString& label) const override {
     art::paintPanel(p, r, style, label);
   }
-  void paintButton(QPainter& p, const QRectF& r, bool pressed) const override { art::paintButton(p, r, pressed); }
+  void paintButton(QPainter& p, const QRectF& r, bool pressed, bool selected) const override {
+    art::paintButton(p, r, pressed, true, selected);
+  }
+  void paintSelectionHalo(QPainter& p, const QRectF& r) const override { art::paintSelectionHalo(p, r); }
 };
 
 }  // namespace

@@ -1,6 +1,13 @@
 #include "Driver.h"
 
 #include "app/Gogogo.h"
+#include "cards/Cards.h"
+#include "cards/Item.h"
+#include "cards/ListItem.h"
+#include "cards/SpriteItem.h"
+#include "collection/Collection.h"
+#include "collection/DeckEditor.h"
+#include "collection/Equipment.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "social/Social.h"
@@ -86,6 +93,17 @@ platform::DisplayObject* Driver::find(const QString& path, QString* why) const {
         break;
       }
     }
+  } else if (path.startsWith("list:")) {
+    // "list:lib:1": the first card of the card list "lib", whatever its copy id.
+    const QString name = path.section(':', 1, 1);
+    const int place = path.section(':', 2, 2).toInt();
+    const cards::Cards& c = m.cards();
+    for (cards::ListItem* list :
+         {c.myLReady, c.myLMyInused, c.myLYourInused, c.myLLib, c.myLBag, c.myMLLib, c.myMLSold, c.myMLMarket})
+      if (list && list->mh == name && place >= 1 && place <= list->getCount()) found = list->getItem(place - 1)->boxMC;
+  } else if (path.startsWith("slot:")) {
+    // "slot:erarm": the card the deck editor shows in that equipment slot.
+    if (cards::Item* held = m.collection().deck().equipment().allequipitem.value(path.mid(5))) found = held->boxMC;
   } else {
     found = m.ctl(path);
   }

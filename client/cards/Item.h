@@ -52,6 +52,8 @@ class Item : public QObject {
   void greenMe();
   void showMe();
   void delMe();
+  // A new asking price: `balance` and the price label (none at 0 or below).
+  void setPrice(int price);
   // A new box showing the loaded small picture at its natural size (shared pixels);
   // nullptr while the picture has not arrived. The caller owns it.
   SpriteItem* getDuplicate() const;

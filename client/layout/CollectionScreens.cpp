@@ -50,7 +50,9 @@ ScreenDesign bag() {
   d.controls.push_back(iconButton("exitbtn3", QRectF(1030, 36, 64, 64), "ExitBtn"));
   d.controls.push_back(button("nextbag", QRectF(1110, 38, 190, 62), Text::EquipPage, 26));
   d.controls.push_back(hidden(button("backbag", QRectF(1110, 38, 190, 62), Text::LibraryPage, 26)));
-  d.controls.push_back(heading("equiptxt", QRectF(1480, 120, 400, 40), Text::Equipment, 30));
+  // Over the slots' right column, level with the deck's heading: clear of the deck's drag handle
+  // and of the player's portrait, which the code puts at (1310, 35) whatever the stage.
+  d.controls.push_back(heading("equiptxt", QRectF(1505, 166, 375, 38), Text::Equipment, 30));
   // The code puts a slot's card at (slot x + 75, slot y), 300 x 70; the first 75 px hold the kind.
   struct Slot {
     const char* key;
@@ -81,20 +83,23 @@ ScreenDesign market() {
   ScreenDesign d;
   d.name = "market";
   // Moved 180 up on a wide stage, so the design shows y 180 to 930; page 2 starts at x 1334.
+  // On an iPad the content goes up to the middle of the stage, and the exit stays off page 2.
   d.size = QSizeF(1334, 750);
-  d.iPadOffset = QPointF(-420, -120);
+  d.iPadOffset = QPointF(-420, -186);
   // Page 1: my cards and my offers.
   d.controls.push_back(heading("mycardstxt", QRectF(227, 196, 300, 38), Text::MyCards, 30));
   d.controls.push_back(heading("onsaletxt", QRectF(687, 196, 300, 38), Text::OnSale, 30));
   levelButtons(d, QString(), 227, 242);
   d.controls.push_back(pane("myMLib", QRectF(227, 300, 420, 550)));
   d.controls.push_back(pane("myMSold", QRectF(687, 300, 420, 550)));
-  d.controls.push_back(iconButton("exitbtn3", QRectF(1250, 186, 60, 60), "ExitBtn"));
+  d.controls.push_back(iconButton("exitbtn3", QRectF(1200, 190, 60, 60), "ExitBtn"));
   d.controls.push_back(picture("goldcoin", QRectF(1140, 266, 44, 44), "coin"));
   d.controls.push_back(text("gold", QRectF(1190, 262, 136, 50), QString(), 34, kGoldText, Left, true));
-  d.controls.push_back(button("nextbag", QRectF(1134, 780, 190, 62), Text::MarketPage, 26));
+  // The paging buttons stay below the sell and purchase boxes, which the code puts at the middle
+  // of the stage's height.
+  d.controls.push_back(button("nextbag", QRectF(1134, 842, 190, 62), Text::MarketPage, 26));
   // Page 2: the offers of everyone, with their filters.
-  d.controls.push_back(hidden(button("backbag", QRectF(1480, 780, 190, 62), Text::MyCardsPage, 26)));
+  d.controls.push_back(hidden(button("backbag", QRectF(1480, 842, 190, 62), Text::MyCardsPage, 26)));
   d.controls.push_back(heading("markettxt", QRectF(1480, 196, 460, 38), Text::MarketHeading, 30));
   levelButtons(d, "m", 1480, 242);
   for (int i = 0; i < 12; ++i)

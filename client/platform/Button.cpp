@@ -15,6 +15,12 @@ void Button::setLabel(const QString& label) {
   label_ = label;
   update();
 }
+void Button::setSelected(bool selected) {
+  if (selected_ == selected) return;
+  selected_ = selected;
+  update();
+}
+
 void Button::setIcon(const QPixmap& icon) {
   icon_ = icon;
   update();
@@ -26,11 +32,12 @@ void Button::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   p->setRenderHint(QPainter::Antialiasing);
   p->setRenderHint(QPainter::SmoothPixmapTransform);
   if (!icon_.isNull()) {
+    if (selected_) look.paintSelectionHalo(*p, r);
     if (pressed_) p->setOpacity(0.7);
     p->drawPixmap(r, icon_, QRectF(icon_.rect()));
     p->setOpacity(1);
   } else {
-    look.paintButton(*p, r, pressed_);
+    look.paintButton(*p, r, pressed_, selected_);
   }
   if (label_.isEmpty()) return;
   p->setFont(look.font(fontSize_, true));
@@ -38,7 +45,7 @@ void Button::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   // Dark ink on the gold plate, with a light bevel under it.
   p->setPen(look.colour(Look::Colour::ButtonBevel));
   p->drawText(tr.translated(0, 1.5), Qt::AlignCenter | Qt::TextWordWrap, label_);
-  p->setPen(look.colour(pressed_ ? Look::Colour::ButtonTextPressed : Look::Colour::ButtonText));
+  p->setPen(look.colour(pressed_ || selected_ ? Look::Colour::ButtonTextPressed : Look::Colour::ButtonText));
   p->drawText(tr, Qt::AlignCenter | Qt::TextWordWrap, label_);
 }
 

@@ -18,6 +18,9 @@ class Button : public DisplayObject {
     fontSize_ = size;
     update();
   }
+  // A lit look for the chosen one of a row of buttons (a filter that is on).
+  void setSelected(bool selected);
+  bool selected() const { return selected_; }
   void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
  protected:
@@ -31,6 +34,7 @@ class Button : public DisplayObject {
   QPixmap icon_;
   int fontSize_ = 26;
   bool pressed_ = false;
+  bool selected_ = false;
 };
 
 }  // namespace platform

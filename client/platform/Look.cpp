@@ -38,9 +38,11 @@ void Look::paintPanel(QPainter& p, const QRectF& r, const QString&, const QStrin
   if (!label.isEmpty()) p.drawText(r, Qt::AlignCenter, label);
 }
 
-void Look::paintButton(QPainter& p, const QRectF& r, bool pressed) const {
-  p.fillRect(r, pressed ? Qt::darkGray : Qt::gray);
+void Look::paintButton(QPainter& p, const QRectF& r, bool pressed, bool selected) const {
+  p.fillRect(r, pressed || selected ? Qt::darkGray : Qt::gray);
 }
+
+void Look::paintSelectionHalo(QPainter& p, const QRectF& r) const { p.fillRect(r, Qt::white); }
 
 const Look& Look::plain() {
   static const Look look;

@@ -33,8 +33,10 @@ class Look {
   // Backgrounds ("ink", "board", ...) and panels ("parchment", "equip:<icon>" showing `label`, ...).
   virtual void paintBackground(QPainter& p, const QRectF& r, const QString& style) const;
   virtual void paintPanel(QPainter& p, const QRectF& r, const QString& style, const QString& label) const;
-  // The one button: a plate that darkens while pressed.
-  virtual void paintButton(QPainter& p, const QRectF& r, bool pressed) const;
+  // The one button: a plate that darkens while pressed; a selected one sits pressed in, lit.
+  virtual void paintButton(QPainter& p, const QRectF& r, bool pressed, bool selected = false) const;
+  // The glow behind the chosen one of a row of icon buttons.
+  virtual void paintSelectionHalo(QPainter& p, const QRectF& r) const;
 
   // Plain drawing: empty pictures, the default face.
   static const Look& plain();

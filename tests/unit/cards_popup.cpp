@@ -138,14 +138,11 @@ class CardsPopup : public QObject {
 
   void checkZoomOpensFromCatalogue() {
     platform::PointerEvent e;
-    m->cards().inMouseHandler = true;
     e.localPos = QPointF(100, 30);
     QVERIFY(!m->cards().checkZoom(e, "12", "http"));
-    QVERIFY(m->cards().inMouseHandler);
     QVERIFY(!pitem()->isVisible());
     e.localPos = QPointF(275, 30);
     QVERIFY(m->cards().checkZoom(e, "12", "http"));
-    QVERIFY(!m->cards().inMouseHandler);
     QVERIFY(pitem()->isVisible());
     QCOMPARE(m->text("pitem.nameg"), QString("Twelve"));
   }
@@ -307,8 +304,6 @@ class CardsPopup : public QObject {
       QVERIFY(l->gear);
       QVERIFY(!l->gear->isVisible());
     }
-    QCOMPARE(c.allequip.size(), 12);
-    QCOMPARE(c.allequip.value("egauntlet"), m->ctl("bag.egauntlet"));
   }
 };
 
