@@ -25,9 +25,8 @@ void LocalCacheLoader::readStored(const QString& path) {
       [self, loaded = loaded_](const QPixmap& pixmap) {
         if (loaded) loaded(pixmap);
       },
-      [self, failed = failed_] {
-        if (failed) failed();
-      });
+      // Cut short or damaged: fetched again rather than failing at every start.
+      [self, this, path] { discardStored(path); });
 }
 
 void LocalCacheLoader::loadUncached() {

@@ -1,6 +1,7 @@
 #pragma once
 // The cache-aware picture loader: reads the device copy of an address, or
-// downloads it, stores it and then reads the stored copy.
+// downloads it, stores it and then reads the stored copy. A copy that does not
+// decode is deleted and downloaded again.
 #include "CachedFetch.h"
 #include "PictureLoaderBase.h"
 
