@@ -1,6 +1,7 @@
 #pragma once
 // The end of a fight as the game API reports it: the victory screen with the
 // cards won, one at a time, then gold and experience; or the defeat screen.
+#include "ResetPace.h"
 #include "platform/Json.h"
 
 #include <QByteArray>
@@ -29,6 +30,7 @@ class Results {
   void doWinEnd();
 
   Json rewtodisp;  // the reward reply while its cards are shown
+  ResetPace& resetPace() { return resetPace_; }
 
  private:
   void report(const Json& idg, const char* action, void (Results::*done)(const QByteArray&));
@@ -37,6 +39,7 @@ class Results {
 
   Fight& f;
   int looseBtn_ = 0, victoryBtn_ = 0;
+  ResetPace resetPace_;
 };
 
 }  // namespace fight
