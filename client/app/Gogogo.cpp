@@ -38,7 +38,8 @@ Q_LOGGING_CATEGORY(lcTodo, "card.todo", QtWarningMsg)
 
 using platform::DisplayObject;
 
-Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push, QObject* parent)
+Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push,
+               std::unique_ptr<platform::ByteChannel> fightChannel, QObject* parent)
     : QObject(parent), settings(s), push_(std::move(push)) {
   if (!push_) push_ = std::make_unique<platform::DesktopPushService>();
   // The language comes first: the screens are built with its texts.
@@ -49,7 +50,7 @@ Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push, Q
   readDeviceFacts();
   buildStage();
   buildScreens();
-  createServices();
+  createServices(std::move(fightChannel));
   // Each subsystem resolves the controls it drives: after the screens are built.
   createSubsystems();
   layOutScreens();
@@ -111,7 +112,7 @@ void Gogogo::setFrameLabels() {
   setText("reco.recotxt", trad_->text(Text::ConnectionImpossible));
 }
 
-void Gogogo::createServices() {
+void Gogogo::createServices(std::unique_ptr<platform::ByteChannel> fightChannel) {
   const QString dir = settings.dataDirectory.isEmpty() ? platform::Files::privateDirectory() : settings.dataDirectory;
   // This client's cache, in its own private storage directory.
   loaders_ = std::make_unique<cache::NetClassFactory>();
@@ -120,7 +121,7 @@ void Gogogo::createServices() {
   store_ = std::make_unique<platform::KeyValueStore>(dir, "qmk");
   api_ = std::make_unique<net::ApiClient>(
       settings.apipath, settings.apiHostHeader.toUtf8(), [this](const QString& label) { onError(label); }, *loaders_);
-  socket_ = std::make_unique<net::FightConnection>();
+  socket_ = std::make_unique<net::FightConnection>(std::move(fightChannel));
 }
 
 void Gogogo::createSubsystems() {

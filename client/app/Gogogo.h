@@ -5,6 +5,7 @@
 #include "Settings.h"
 #include "cards/Catalogue.h"
 #include "net/WebAddress.h"
+#include "platform/ByteChannel.h"
 #include "platform/Screens.h"
 #include "state/DeviceFacts.h"
 #include "state/NewPlayer.h"
@@ -58,7 +59,9 @@ class GlowPulse;
 class Gogogo : public QObject {
   Q_OBJECT
  public:
-  Gogogo(const Settings& settings, std::unique_ptr<platform::PushService> push, QObject* parent = nullptr);
+  // fightChannel: the bytes of the fight connection (a TCP connection when none).
+  Gogogo(const Settings& settings, std::unique_ptr<platform::PushService> push,
+         std::unique_ptr<platform::ByteChannel> fightChannel = nullptr, QObject* parent = nullptr);
   ~Gogogo() override;
 
   const Settings settings;
@@ -147,7 +150,7 @@ class Gogogo : public QObject {
   void buildStage();
   void buildScreens();
   void setFrameLabels();
-  void createServices();
+  void createServices(std::unique_ptr<platform::ByteChannel> fightChannel);
   void createSubsystems();
   void layOutScreens();
   void placeDesignMembers();

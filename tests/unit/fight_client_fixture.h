@@ -2,6 +2,7 @@
 // A main object whose API and web host never answer, and a fight connection
 // over a fake channel: a test plays the fight server line by line and reads
 // exactly what the client wrote.
+#include "DelayingByteChannel.h"
 #include "FakeByteChannel.h"
 #include "app/Gogogo.h"
 #include "fight/Fight.h"
@@ -19,7 +20,8 @@
 
 class FightClientFixture {
  public:
-  FightClientFixture() {
+  // delayMs: the fake server is that far away, each way.
+  explicit FightClientFixture(int delayMs = 0) {
     platform::Timers::setTimeScale(0.05);
     platform::Device::overrideResolution(QSize(1334, 750));
     platform::Device::overrideLanguage("en");
@@ -35,7 +37,9 @@ class FightClientFixture {
     main->show("splash", false);
     main->session().tutodone = 1;
     main->session().userid = 7;
-    connection = std::make_unique<net::FightConnection>(std::unique_ptr<platform::ByteChannel>(channel));
+    std::unique_ptr<platform::ByteChannel> bytes(channel);
+    if (delayMs > 0) bytes = std::make_unique<DelayingByteChannel>(std::move(bytes), delayMs);
+    connection = std::make_unique<net::FightConnection>(std::move(bytes));
     main->fight().setConnection(connection.get());
   }
   ~FightClientFixture() {
