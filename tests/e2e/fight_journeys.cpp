@@ -48,11 +48,19 @@ bool playOneTargetCard(FightSteps& s, QString* played = nullptr) {
     return false;
   const int before = s.count("trydblclk/" + name);
   if (!s.pressCard(name)) return false;
+  s.pressedMoves << "trydblclk/" + name;
   if (played) *played = name;
   return s.waitFor([&] { return s.count("trydblclk/" + name) > before; }, "trydblclk-sent", 10000);
 }
 
 QString textOf(E2EFixture& f, const QString& path) { return f.client->text(path); }
+
+// Each journey with moves runs on a direct connection and on a slow one.
+void addNetworks() {
+  QTest::addColumn<bool>("slow");
+  QTest::newRow("direct") << false;
+  QTest::newRow("150 ms round trip") << true;
+}
 
 }  // namespace
 
@@ -62,13 +70,16 @@ class FightJourneys : public QObject {
  private slots:
   // The first fight follows the lesson's script: the fireball, then two dagger
   // blows win. The reward cards come last to first, then gold and experience.
+  void winAgainstTheComputerShowsTheRewards_data() { addNetworks(); }
   void winAgainstTheComputerShowsTheRewards() {
+    QFETCH(bool, slow);
     E2EFixture f;
     FightSteps s(f);
     QVERIFY(s.prepare());
     s.idg = f.server->startComputerGame(f.userId);
     QVERIFY(s.idg > 0);
     f.server->setNextWinReward({3, 24, 28}, 55, 42);
+    if (slow) s.slowNetwork();
     QVERIFY(s.startClient());
     QVERIFY(s.throughPresentation());
     QCOMPARE(json::integer(f.client->fight().game().idg), s.idg);
@@ -81,6 +92,7 @@ class FightJourneys : public QObject {
     }
     QVERIFY2(s.waitFor([&] { return f.client->shown("victory"); }, "victory"), qPrintable(played.join(",")));
     QCOMPARE(played.size(), 3);
+    QVERIFY(s.eachMoveOnce());
     QVERIFY(!f.client->shown("onfight"));
     QVERIFY(!f.client->socket().isOpen());
     // The flags of the ending message found the connection closed and opened nothing.
@@ -132,17 +144,22 @@ class FightJourneys : public QObject {
   }
 
   // Giving up loses: the defeat screen shows the experience, its button the menu.
+  void giveUpShowsTheDefeat_data() { addNetworks(); }
   void giveUpShowsTheDefeat() {
+    QFETCH(bool, slow);
     E2EFixture f;
     FightSteps s(f);
     QVERIFY(s.prepare());
     s.idg = f.server->startComputerGame(f.userId);
+    if (slow) s.slowNetwork();
     QVERIFY(s.startClient());
     QVERIFY(s.throughPresentation());
     QVERIFY(s.waitPlayable());
     QVERIFY(s.press("onfight.killme"));
+    s.pressedMoves << "killme";
     QVERIFY(s.waitCommand("killme"));
     QVERIFY(s.waitFor([&] { return f.client->shown("loose"); }, "defeat"));
+    QVERIFY(s.eachMoveOnce());
     QVERIFY(s.waitFor([&] { return !textOf(f, "loose.vxp").isEmpty(); }, "defeat-xp"));
     QVERIFY2(QRegularExpression("^[0-9]+ XPs$").match(textOf(f, "loose.vxp")).hasMatch(),
              qPrintable(textOf(f, "loose.vxp")));
@@ -188,7 +205,9 @@ class FightJourneys : public QObject {
 
   // In seat 2 the player's own record is drawn on side 1 and the opponent's on
   // side 2; the presentation screen keeps the seats as they are.
+  void seatTwoSeesTheSidesExchanged_data() { addNetworks(); }
   void seatTwoSeesTheSidesExchanged() {
+    QFETCH(bool, slow);
     E2EFixture f;
     FightSteps s(f);
     QVERIFY(s.prepare("Tester"));
@@ -199,6 +218,7 @@ class FightJourneys : public QObject {
       r.arrange(1).life = 17;
       r.arrange(2).life = 23;
     }));
+    if (slow) s.slowNetwork();
     QVERIFY(s.startClient());
     QVERIFY(s.waitFor([&] { return f.client->shown("versus"); }, "seat2-versus"));
     QCOMPARE(f.client->fight().game().pp, QString("P2"));
@@ -253,6 +273,7 @@ class FightJourneys : public QObject {
     QCOMPARE(flights, 1);
     QVERIFY(s.waitFor([&] { return f.client->shown("onfight.okbtn"); }, "seat2-answer"));
     QVERIFY(s.press("onfight.okbtn"));
+    s.pressedMoves << "passer";
     QVERIFY(s.waitCommand("passer"));
     platform::DisplayObject* damage = nullptr;
     QVERIFY(s.waitFor(
@@ -279,6 +300,7 @@ class FightJourneys : public QObject {
       for (const auto& c : r.seat(2).hand) inHand = inHand || c.name() == name;
     }));
     QVERIFY(!inHand);
+    QVERIFY(s.eachMoveOnce());
   }
 
   // Every fifth changed refresh redraws the whole board; the refresh and the
@@ -302,7 +324,9 @@ class FightJourneys : public QObject {
   }
 
   // A weapon played from the hand leaves the hand and joins the cards in play.
+  void weaponFromTheHandGoesIntoPlay_data() { addNetworks(); }
   void weaponFromTheHandGoesIntoPlay() {
+    QFETCH(bool, slow);
     E2EFixture f;
     FightSteps s(f);
     QVERIFY(s.prepare());
@@ -313,11 +337,13 @@ class FightJourneys : public QObject {
       r.arrange(1).hand.push_back(c);
       sword = c.name();
     }));
+    if (slow) s.slowNetwork();
     QVERIFY(s.startClient());
     QVERIFY(s.throughPresentation());
     QVERIFY(s.waitFor([&] { return s.playableWith(1).contains(sword) && ready(f, sword); }, "sword-ready"));
     QVERIFY(f.client->cards().myLReady->findItem(sword));
     QVERIFY(s.pressCard(sword));
+    s.pressedMoves << "trydblclk/" + sword;
     QVERIFY(s.waitCommand("trydblclk/" + sword));
     QVERIFY(s.waitFor(
         [&] { return !f.client->cards().myLReady->findItem(sword) && f.client->cards().myLMyInused->findItem(sword); },
@@ -327,11 +353,14 @@ class FightJourneys : public QObject {
       for (const auto& c : r.seat(1).inPlay) inPlay = inPlay || c.name() == sword;
     }));
     QVERIFY(inPlay);
+    QVERIFY(s.eachMoveOnce());
   }
 
   // A card with several targets: its targets turn green, a second press on it
   // cancels, a press on a green target plays it there.
+  void severalTargetsChosenAndCancelled_data() { addNetworks(); }
   void severalTargetsChosenAndCancelled() {
+    QFETCH(bool, slow);
     E2EFixture f;
     FightSteps s(f);
     QVERIFY(s.prepare());
@@ -346,6 +375,7 @@ class FightJourneys : public QObject {
         foes << c.name();
       }
     }));
+    if (slow) s.slowNetwork();
     QVERIFY(s.startClient());
     QVERIFY(s.throughPresentation());
     // The lesson's dagger in play may hit either of the opponent's cards; the
@@ -387,11 +417,12 @@ class FightJourneys : public QObject {
     QVERIFY(f.client->shown("onfight.turn2"));
     QVERIFY(!f.client->shown("onfight.turn1"));
     const QString sent = "useitem/" + source + "/" + foes[1];
+    s.pressedMoves << sent;
     QVERIFY(s.waitCommand(sent));
-    QCOMPARE(s.commands().filter(QRegularExpression("^(useitem|trydblclk)/")), QStringList{sent});
     // The computer takes the blow: the card leaves the opponent's cards in play.
     QVERIFY(s.waitFor([&] { return !f.client->cards().myLYourInused->findItem(foes[1]); }, "target-destroyed"));
     QVERIFY(f.client->cards().myLYourInused->findItem(foes[0]));
+    QVERIFY(s.eachMoveOnce());
   }
 };
 

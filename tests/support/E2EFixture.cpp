@@ -1,5 +1,6 @@
 #include "E2EFixture.h"
 
+#include "DelayingByteChannel.h"
 #include "app/DeviceIdentity.h"
 #include "platform/Browser.h"
 #include "platform/Device.h"
@@ -11,7 +12,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTest>
 #include <QTest>
 
 E2EFixture::E2EFixture() {
@@ -70,7 +70,11 @@ bool E2EFixture::startClient(const QSize& stage, const QString& lang) {
   s.dataDirectory = dataDir();
   s.headless = true;
   if (!push) push = std::make_unique<platform::DesktopPushService>();
-  client = std::make_unique<Gogogo>(s, std::move(push));
+  std::unique_ptr<platform::ByteChannel> fight;
+  if (fightDelayMs > 0)
+    fight = std::make_unique<DelayingByteChannel>(std::make_unique<platform::TcpByteChannel>(), fightDelayMs,
+                                                  fightJitterMs);
+  client = std::make_unique<Gogogo>(s, std::move(push), std::move(fight));
   client->stage().show();
   driver = std::make_unique<automation::Driver>(*client);
   return true;

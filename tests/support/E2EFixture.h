@@ -43,6 +43,9 @@ class E2EFixture {
   std::unique_ptr<sandbox::Sandbox> server;
   std::unique_ptr<Gogogo> client;
   std::unique_ptr<automation::Driver> driver;
+  // A slow network in front of the fight connection of the next startClient:
+  // each way delayed by this many ms, give or take the jitter (0: none).
+  int fightDelayMs = 0, fightJitterMs = 0;
   // The push service the next startClient hands to the client (desktop when none).
   std::unique_ptr<platform::PushService> push;
   QString identity;

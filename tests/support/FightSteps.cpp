@@ -5,6 +5,13 @@
 #include "fight/FightSession.h"
 #include "platform/Stage.h"
 
+#include <QRegularExpression>
+
+void FightSteps::slowNetwork() {
+  f.fightDelayMs = 75;
+  f.fightJitterMs = 25;
+}
+
 bool FightSteps::prepare(const QString& pseudo) {
   if (!f.startServer()) return false;
   f.knownDevice(pseudo);
@@ -62,6 +69,14 @@ bool FightSteps::pressCard(const QString& cardName) {
 }
 
 bool FightSteps::press(const QString& path) { return f.driver->press(path); }
+
+bool FightSteps::eachMoveOnce() const {
+  static const QRegularExpression move("^(useitem|trydblclk|passer|next|goskipnext|waitnext|killme)(/|$)");
+  const QStringList sent = commands().filter(move);
+  if (sent == pressedMoves) return true;
+  qWarning() << "moves pressed" << pressedMoves << "but the fight server received" << sent;
+  return false;
+}
 
 QStringList FightSteps::commands() const { return f.server->recordedCommands(); }
 

@@ -17,6 +17,8 @@ class FightSteps {
  public:
   explicit FightSteps(E2EFixture& fixture) : f(fixture) {}
 
+  // A fight connection of about 150 ms there and back, with jitter, for the next client.
+  void slowNetwork();
   // Sandbox up, a known device whose tutorial is done; no client yet.
   bool prepare(const QString& pseudo = "Tester");
   // Client started on the first run of this device, the download accepted.
@@ -32,6 +34,11 @@ class FightSteps {
   bool pressCard(const QString& cardName);
   // A press on a control through the view.
   bool press(const QString& path);
+
+  // The moves the test's presses sent ("trydblclk/I12", "useitem/I12/I40", "passer"), in order.
+  QStringList pressedMoves;
+  // Each of them reached the fight server exactly once, and no other move did.
+  bool eachMoveOnce() const;
 
   // Fight commands the sandbox received since its records were last cleared.
   QStringList commands() const;
