@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
       {"stage", "Screen resolution as the device reports it.", "WxH"},
       {"os-text", "Runtime version text.", "TEXT"},
       {"identity", "Device identity to use when the device has none yet.", "ID"},
+      {"record-fight", "Write every chunk the fight server sends, with its time, to FILE.", "FILE"},
+      {"replay-fight", "Play a fight recorded with --record-fight, with no server.", "FILE"},
   });
   cli.process(app);
 
@@ -54,6 +56,14 @@ int main(int argc, char** argv) {
       return 2;
     }
     settings.stage = QSize(wh[0].toInt(), wh[1].toInt());
+  }
+  if (cli.isSet("record-fight")) settings.recordFight = cli.value("record-fight");
+  if (cli.isSet("replay-fight")) {
+    settings.replayFight = cli.value("replay-fight");
+    if (!platform::Files::isFile(settings.replayFight)) {
+      std::fprintf(stderr, "cardclient: no recording at %s\n", qPrintable(settings.replayFight));
+      return 2;
+    }
   }
   if (settings.headless) platform::Browser::setRecordOnly(true);
   if (cli.isSet("identity")) {

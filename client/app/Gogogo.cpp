@@ -1,6 +1,7 @@
 #include "Gogogo.h"
 
 #include "DeviceIdentity.h"
+#include "FightReplay.h"
 #include "GlowPulse.h"
 #include "Random.h"
 #include "Recovery.h"
@@ -16,6 +17,7 @@
 #include "layout/LayoutData.h"
 #include "net/ApiClient.h"
 #include "net/FightConnection.h"
+#include "net/FightRecording.h"
 #include "platform/Browser.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -60,12 +62,19 @@ Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push,
   // The sign-in asks for the identity's token: it must be read before the first request.
   readIdentity();
   // The session and welcome requests go out one after the other without waiting.
-  startup_->getSession();
-  startup_->getWelcome();
+  if (!replayChannel_) {
+    startup_->getSession();
+    startup_->getWelcome();
+  }
   wireMenu();
   fight_->wireBoard();
   cards_->createLists();
   glow_->start();
+  if (replayChannel_) {
+    replay_ = std::make_unique<FightReplay>(FightReplay::Context{
+        *replayChannel_, *fight_, session_, *store_, catalogue_, screens_.need<platform::Screen>("splash")});
+    replay_->start();
+  }
 }
 
 Gogogo::~Gogogo() = default;
@@ -121,6 +130,14 @@ void Gogogo::createServices(std::unique_ptr<platform::ByteChannel> fightChannel)
   store_ = std::make_unique<platform::KeyValueStore>(dir, "qmk");
   api_ = std::make_unique<net::ApiClient>(
       settings.apipath, settings.apiHostHeader.toUtf8(), [this](const QString& label) { onError(label); }, *loaders_);
+  if (!fightChannel && !settings.replayFight.isEmpty()) {
+    auto replay = std::make_unique<net::ReplayByteChannel>(platform::Files::read(settings.replayFight));
+    replayChannel_ = replay.get();
+    fightChannel = std::move(replay);
+  } else if (!fightChannel && !settings.recordFight.isEmpty()) {
+    fightChannel = std::make_unique<net::RecordingByteChannel>(
+        std::make_unique<platform::TcpByteChannel>(), settings.recordFight, [this] { return session_.releasedb; });
+  }
   socket_ = std::make_unique<net::FightConnection>(std::move(fightChannel));
 }
 
@@ -280,7 +297,14 @@ bool Gogogo::shown(const QString& name) const {
 // --- operations ----------------------------------------------------------------------
 
 void Gogogo::showmenu() { startup_->showmenu(); }
-void Gogogo::Login() { startup_->Login(); }
+void Gogogo::Login() {
+  // A replayed fight ends where the client would sign in again.
+  if (replay_) {
+    replay_->ended();
+    return;
+  }
+  startup_->Login();
+}
 void Gogogo::dispReconnect() { recovery_->dispReconnect(); }
 void Gogogo::onError(const QString& what) { recovery_->onError(what); }
 void Gogogo::resetmeall() { recovery_->resetmeall(); }

@@ -31,6 +31,7 @@ struct PointerEvent;
 namespace net {
 class ApiClient;
 class FightConnection;
+class ReplayByteChannel;
 }  // namespace net
 namespace cache {
 class NetClassFactory;
@@ -52,6 +53,7 @@ class FightRequestPoll;
 }
 
 class Startup;
+class FightReplay;
 class Recovery;
 class DeviceIdentity;
 class GlowPulse;
@@ -107,6 +109,8 @@ class Gogogo : public QObject {
   Recovery& recovery() const { return *recovery_; }
   DeviceIdentity& identity() const { return *identity_; }
   GlowPulse& glow() const { return *glow_; }
+  // Set when the client plays a recorded fight instead of signing in.
+  FightReplay* replay() const { return replay_.get(); }
   character::MenuHeader& header() const { return *header_; }
   fight::Fight& fight() const { return *fight_; }
   cards::Cards& cards() const { return *cards_; }
@@ -180,4 +184,6 @@ class Gogogo : public QObject {
   std::unique_ptr<cards::Cards> cards_;
   std::unique_ptr<fight::Fight> fight_;
   std::unique_ptr<social::FightRequestPoll> fightRequests_;
+  net::ReplayByteChannel* replayChannel_ = nullptr;
+  std::unique_ptr<FightReplay> replay_;
 };

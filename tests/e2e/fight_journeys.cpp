@@ -23,36 +23,6 @@ namespace {
 
 cards::Item* card(E2EFixture& f, const QString& name) { return f.client->cards().findItemGlobal(name); }
 
-// The card is on the board, uncoloured and not red: a press acts on it.
-bool ready(E2EFixture& f, const QString& name) {
-  cards::Item* c = card(f, name);
-  return c && c->state != 0 && c->boxMC && !c->boxMC->isRed;
-}
-
-// Plays the first playable card that needs no choice, once it is ready again;
-// false when none comes (or the fight has ended).
-bool playOneTargetCard(FightSteps& s, QString* played = nullptr) {
-  QString name;
-  if (!s.waitFor(
-          [&] {
-            if (s.f.client->shown("victory") || s.f.client->shown("loose")) return true;
-            for (const QString& n : s.playableWith(1))
-              if (ready(s.f, n)) {
-                name = n;
-                return true;
-              }
-            return false;
-          },
-          "one-target-card") ||
-      name.isEmpty())
-    return false;
-  const int before = s.count("trydblclk/" + name);
-  if (!s.pressCard(name)) return false;
-  s.pressedMoves << "trydblclk/" + name;
-  if (played) *played = name;
-  return s.waitFor([&] { return s.count("trydblclk/" + name) > before; }, "trydblclk-sent", 10000);
-}
-
 QString textOf(E2EFixture& f, const QString& path) { return f.client->text(path); }
 
 // Each journey with moves runs on a direct connection and on a slow one.
@@ -87,7 +57,7 @@ class FightJourneys : public QObject {
     QStringList played;
     for (int move = 0; move < 6 && !f.client->shown("victory"); ++move) {
       QString name;
-      if (!playOneTargetCard(s, &name)) break;
+      if (!s.playOneTargetCard(&name)) break;
       played << name;
     }
     QVERIFY2(s.waitFor([&] { return f.client->shown("victory"); }, "victory"), qPrintable(played.join(",")));
@@ -292,7 +262,7 @@ class FightJourneys : public QObject {
     QVERIFY(s.waitFor([&] { return f.client->shown("onfight.turn1"); }, "seat2-my-turn"));
     QCOMPARE(s.commands().filter(QRegularExpression("^(useitem|trydblclk)/")).size(), 0);
     QString name;
-    QVERIFY(playOneTargetCard(s, &name));
+    QVERIFY(s.playOneTargetCard(&name));
     // The sandbox took the card from seat 2's hand.
     bool inHand = true;
     QVERIFY(s.arrange([&](sandbox::FightRules& r) {
@@ -340,7 +310,7 @@ class FightJourneys : public QObject {
     if (slow) s.slowNetwork();
     QVERIFY(s.startClient());
     QVERIFY(s.throughPresentation());
-    QVERIFY(s.waitFor([&] { return s.playableWith(1).contains(sword) && ready(f, sword); }, "sword-ready"));
+    QVERIFY(s.waitFor([&] { return s.playableWith(1).contains(sword) && s.ready(sword); }, "sword-ready"));
     QVERIFY(f.client->cards().myLReady->findItem(sword));
     QVERIFY(s.pressCard(sword));
     s.pressedMoves << "trydblclk/" + sword;
@@ -384,7 +354,7 @@ class FightJourneys : public QObject {
     QVERIFY(s.waitFor(
         [&] {
           const QStringList several = s.playableWith(0);
-          if (several.isEmpty() || !ready(f, several.front())) return false;
+          if (several.isEmpty() || !s.ready(several.front())) return false;
           source = several.front();
           return card(f, foes[0]) && card(f, foes[1]);
         },
@@ -407,7 +377,7 @@ class FightJourneys : public QObject {
     QVERIFY(play.fromT.isEmpty());
 
     // Once a new playable set is drawn the card can be chosen again.
-    QVERIFY(s.waitFor([&] { return ready(f, source); }, "ready-again"));
+    QVERIFY(s.waitFor([&] { return s.ready(source); }, "ready-again"));
     QVERIFY(s.pressCard(source));
     QCOMPARE(play.fromT, source);
     QVERIFY(s.pressCard(foes[1]));

@@ -69,6 +69,7 @@ bool E2EFixture::startClient(const QSize& stage, const QString& lang) {
   s.myhost = QString("127.0.0.1:%1").arg(server ? server->webPort() : options.webPort);
   s.dataDirectory = dataDir();
   s.headless = true;
+  s.recordFight = recordFight;
   if (!push) push = std::make_unique<platform::DesktopPushService>();
   std::unique_ptr<platform::ByteChannel> fight;
   if (fightDelayMs > 0)

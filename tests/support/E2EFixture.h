@@ -46,6 +46,8 @@ class E2EFixture {
   // A slow network in front of the fight connection of the next startClient:
   // each way delayed by this many ms, give or take the jitter (0: none).
   int fightDelayMs = 0, fightJitterMs = 0;
+  // The next startClient records its fights there (cardclient --record-fight).
+  QString recordFight;
   // The push service the next startClient hands to the client (desktop when none).
   std::unique_ptr<platform::PushService> push;
   QString identity;

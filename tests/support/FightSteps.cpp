@@ -1,5 +1,8 @@
 #include "FightSteps.h"
 
+#include "cards/Cards.h"
+#include "cards/Item.h"
+#include "cards/SpriteItem.h"
 #include "fight/Board.h"
 #include "fight/Fight.h"
 #include "fight/FightSession.h"
@@ -57,6 +60,32 @@ QStringList FightSteps::playableWith(int targets) const {
     if (targets == 0 ? n >= 2 : n == targets) out << QString::fromStdString(it.key());
   }
   return out;
+}
+
+bool FightSteps::ready(const QString& cardName) const {
+  cards::Item* c = f.client->cards().findItemGlobal(cardName);
+  return c && c->state != 0 && c->boxMC && !c->boxMC->isRed;
+}
+
+bool FightSteps::playOneTargetCard(QString* played) {
+  QString name;
+  const bool found = waitFor(
+      [&] {
+        if (f.client->shown("victory") || f.client->shown("loose")) return true;
+        for (const QString& n : playableWith(1))
+          if (ready(n)) {
+            name = n;
+            return true;
+          }
+        return false;
+      },
+      "one-target-card");
+  if (!found || name.isEmpty()) return false;
+  const int before = count("trydblclk/" + name);
+  if (!pressCard(name)) return false;
+  pressedMoves << "trydblclk/" + name;
+  if (played) *played = name;
+  return waitFor([&] { return count("trydblclk/" + name) > before; }, "trydblclk-sent", 10000);
 }
 
 bool FightSteps::pressCard(const QString& cardName) {

@@ -30,6 +30,12 @@ class FightSteps {
   bool waitPlayable(int timeoutMs = 20000);
   // Cards of the current playable set with exactly `targets` targets (0: two or more).
   QStringList playableWith(int targets) const;
+  // The card is on the board, uncoloured and not red: a press acts on it.
+  bool ready(const QString& cardName) const;
+  // Plays the first playable card that needs no choice once it is ready, and
+  // waits for its move to reach the server; false when none comes (or the
+  // fight has ended).
+  bool playOneTargetCard(QString* played = nullptr);
   // A press on a card's box through the view, away from its eye icon.
   bool pressCard(const QString& cardName);
   // A press on a control through the view.
