@@ -266,7 +266,7 @@ void Gogogo::wireMenu() {
       {"btnfriends", &Gogogo::goFriends}, {"btnguilds", &Gogogo::goGuilds}};
   for (const auto& [name, action] : buttons)
     if (DisplayObject* btn = screens_.need<DisplayObject>(QStringLiteral("menub.") + name))
-      btn->addPressHandler([this, action](platform::PointerEvent&) { (this->*action)(); });
+      btn->addPressHandler([this, action = action](platform::PointerEvent&) { (this->*action)(); });
 }
 
 // --- display -------------------------------------------------------------------------
