@@ -15,26 +15,13 @@
 #include "fight/FightSession.h"
 #include "fight/FightView.h"
 #include "net/FightConnection.h"
+#include "FuzzChannel.h"
 #include "platform/ByteChannel.h"
 #include "ui/BusyIndicators.h"
 
 #include <cstdint>
 
 namespace {
-
-class FuzzChannel : public platform::ByteChannel {
- public:
-  void connectTo(const QString&, quint16) override {
-    open_ = true;
-    emit connected();
-  }
-  bool isOpen() const override { return open_; }
-  bool write(const QByteArray& bytes) override { return open_ && !bytes.isEmpty(); }
-  void close() override { open_ = false; }
-
- private:
-  bool open_ = false;
-};
 
 struct FightClient {
   FightClient() {

@@ -21,12 +21,8 @@ class FightLatency : public QObject {
     FightSteps s(f);
     QVERIFY(s.prepare());
     s.idg = f.server->startComputerGame(f.userId);
-    QString sword;
-    QVERIFY(s.arrange([&](sandbox::FightRules& r) {
-      const sandbox::FightCard c = r.mint(1, 24);
-      r.arrange(1).hand.push_back(c);
-      sword = c.name();
-    }));
+    const QString sword = s.dealToHand(24);
+    QVERIFY(!sword.isEmpty());
     s.slowNetwork();
     QVERIFY(s.startClient());
     QVERIFY(s.throughPresentation());

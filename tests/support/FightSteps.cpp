@@ -7,6 +7,7 @@
 #include "fight/Fight.h"
 #include "fight/FightSession.h"
 #include "platform/Stage.h"
+#include "rules/FightRules.h"
 
 #include <QRegularExpression>
 
@@ -118,6 +119,16 @@ bool FightSteps::waitCommand(const QString& command, int timeoutMs) const {
 
 bool FightSteps::arrange(const std::function<void(sandbox::FightRules&)>& change) const {
   return f.server->arrangeFight(idg, change);
+}
+
+QString FightSteps::dealToHand(int itemId) const {
+  QString name;
+  arrange([&](sandbox::FightRules& r) {
+    const sandbox::FightCard c = r.mint(1, itemId);
+    r.arrange(1).hand.push_back(c);
+    name = c.name();
+  });
+  return name;
 }
 
 bool FightSteps::waitFor(const std::function<bool()>& pred, const QString& shot, int timeoutMs) const {

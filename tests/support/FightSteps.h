@@ -51,6 +51,8 @@ class FightSteps {
   int count(const QString& command) const;
   bool waitCommand(const QString& command, int timeoutMs = 10000) const;
 
+  // A new copy of the item in the player's hand (seat 1); its card name, empty when the game is not running.
+  QString dealToHand(int itemId) const;
   // Changes the running game by hand on the sandbox.
   bool arrange(const std::function<void(sandbox::FightRules&)>& change) const;
 

@@ -36,6 +36,31 @@ QByteArray pictureBytes(const char* format, QSize size = QSize(12, 7)) {
   return bytes;
 }
 
+#ifdef Q_OS_UNIX
+// Writes past `bytes` fail half-way while it lives, for root too, as a full
+// disk or a killed process would leave them.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved_;
+    small.rlim_cur = bytes;
+    active_ = setrlimit(RLIMIT_FSIZE, &small) == 0;
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  bool active() const { return active_; }
+
+ private:
+  struct rlimit saved_ {};
+  void (*previous_)(int) = nullptr;
+  bool active_ = false;
+};
+#endif
+
 // What one load reported.
 struct Outcome {
   int loaded = 0;
@@ -265,16 +290,12 @@ class CacheLoaders : public QObject {
     const QByteArray old = "previous copy";
     QVERIFY(platform::Files::write(fileOf(address), old));
     server->serve("/big", QByteArray(256 * 1024, 'n'));
-
-    struct rlimit saved {};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 64 * 1024;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const Outcome out = loadData(get(address), true);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    Outcome out;
+    {
+      FileSizeLimit limit(64 * 1024);
+      QVERIFY(limit.active());
+      out = loadData(get(address), true);
+    }
 
     QCOMPARE(server->requestCount(), 1);
     QCOMPARE(out.loaded, 1);
@@ -292,15 +313,12 @@ class CacheLoaders : public QObject {
 #ifdef Q_OS_UNIX
     const QString address = url("/big");
     server->serve("/big", QByteArray(256 * 1024, 'n'));
-    struct rlimit saved {};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 64 * 1024;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const Outcome out = loadData(get(address));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    Outcome out;
+    {
+      FileSizeLimit limit(64 * 1024);
+      QVERIFY(limit.active());
+      out = loadData(get(address));
+    }
 
     QCOMPARE(out.failed, 1);
     QVERIFY(filesUnderRoot().isEmpty());
