@@ -16,7 +16,7 @@
 
 Q_LOGGING_CATEGORY(lcReplay, "card.replay", QtInfoMsg)
 
-FightReplay::FightReplay(Context context) : QObject(nullptr), c(context) {}
+FightReplay::FightReplay(Context context) : c(context) {}
 
 int FightReplay::seatOf(const QByteArray& received, const QByteArray& userid) {
   int seat = 0;
@@ -73,5 +73,4 @@ void FightReplay::ended() {
   if (over_) return;
   over_ = true;
   qCInfo(lcReplay) << "the recorded fight is over";
-  emit finished();
 }

@@ -48,9 +48,6 @@ class FightReplay : public QObject {
   // The recorded player's seat: 2 when the first players message names it as P2.
   static int seatOf(const QByteArray& received, const QByteArray& userid);
 
- signals:
-  void finished();
-
  private:
   Context c;
   bool over_ = false;

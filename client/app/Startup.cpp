@@ -214,7 +214,7 @@ void Startup::preCacheUrl(int index) {
     }
     return;
   }
-  if (totdb / 2 == cntdb && totdb % 2 == 0) picturesComplete();
+  if (totdb == 2 * cntdb) picturesComplete();
 }
 
 void Startup::countFinished(int pictures) {
@@ -225,7 +225,8 @@ void Startup::countFinished(int pictures) {
 
 void Startup::preCacheUrlComplete() {
   countFinished(1);
-  if (totdb / 2 == cntdb && totdb % 2 == 0) {
+  // Both pictures of every item have finished.
+  if (totdb == 2 * cntdb) {
     picturesComplete();
   } else if (totdb % 2 == 0) {
     preCacheUrl(totdb / 2);

@@ -30,7 +30,6 @@ class Results {
   void doWinEnd();
 
   Json rewtodisp;  // the reward reply while its cards are shown
-  ResetPace& resetPace() { return resetPace_; }
 
  private:
   void report(const Json& idg, const char* action, void (Results::*done)(const QByteArray&));
