@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 int main(int argc, char** argv) {
   // The platform plug-in must be chosen before the application object exists.
@@ -82,8 +83,9 @@ int main(int argc, char** argv) {
   Gogogo main(settings, std::make_unique<platform::DesktopPushService>());
   main.stage().show();
 
+  std::unique_ptr<automation::ScriptRunner> runner;
   if (cli.isSet("script")) {
-    auto* runner = new automation::ScriptRunner(main, [&](int status, const QString& message) {
+    runner = std::make_unique<automation::ScriptRunner>(main, [&](int status, const QString& message) {
       if (!message.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(message));
       if (status >= 0)
         QCoreApplication::exit(status);
@@ -95,7 +97,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "cardclient: %s\n", qPrintable(why));
       return 2;
     }
-    QTimer::singleShot(0, [runner] { runner->run(); });
+    QTimer::singleShot(0, [r = runner.get()] { r->run(); });
   }
   return app.exec();
 }
