@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 int main(int argc, char** argv) {
   // The platform plug-in must be chosen before the application object exists.
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
       {"stage", "Screen resolution as the device reports it.", "WxH"},
       {"os-text", "Runtime version text.", "TEXT"},
       {"identity", "Device identity to use when the device has none yet.", "ID"},
+      {"record-fight", "Write every chunk the fight server sends, with its time, to FILE.", "FILE"},
+      {"replay-fight", "Play a fight recorded with --record-fight, with no server.", "FILE"},
   });
   cli.process(app);
 
@@ -57,6 +60,14 @@ int main(int argc, char** argv) {
     }
     settings.stage = QSize(wh[0].toInt(), wh[1].toInt());
   }
+  if (cli.isSet("record-fight")) settings.recordFight = cli.value("record-fight");
+  if (cli.isSet("replay-fight")) {
+    settings.replayFight = cli.value("replay-fight");
+    if (!platform::Files::isFile(settings.replayFight)) {
+      std::fprintf(stderr, "cardclient: no recording at %s\n", qPrintable(settings.replayFight));
+      return 2;
+    }
+  }
   if (settings.headless) platform::Browser::setRecordOnly(true);
   if (cli.isSet("identity")) {
     if (!DeviceIdentity::isIdentity(cli.value("identity"))) {
@@ -74,8 +85,9 @@ int main(int argc, char** argv) {
   Gogogo main(settings, std::make_unique<platform::DesktopPushService>());
   main.stage().show();
 
+  std::unique_ptr<automation::ScriptRunner> runner;
   if (cli.isSet("script")) {
-    auto* runner = new automation::ScriptRunner(main, [&](int status, const QString& message) {
+    runner = std::make_unique<automation::ScriptRunner>(main, [&](int status, const QString& message) {
       if (!message.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(message));
       if (status >= 0)
         QCoreApplication::exit(status);
@@ -87,7 +99,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "cardclient: %s\n", qPrintable(why));
       return 2;
     }
-    QTimer::singleShot(0, [runner] { runner->run(); });
+    QTimer::singleShot(0, [r = runner.get()] { r->run(); });
   }
   return app.exec();
 }

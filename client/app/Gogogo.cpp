@@ -1,6 +1,7 @@
 #include "Gogogo.h"
 
 #include "DeviceIdentity.h"
+#include "FightReplay.h"
 #include "GlowPulse.h"
 #include "Random.h"
 #include "Recovery.h"
@@ -22,6 +23,7 @@
 #include "layout/LayoutData.h"
 #include "net/ApiClient.h"
 #include "net/FightConnection.h"
+#include "net/FightRecording.h"
 #include "platform/Browser.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -48,7 +50,8 @@
 
 using platform::DisplayObject;
 
-Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push, QObject* parent)
+Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push,
+               std::unique_ptr<platform::ByteChannel> fightChannel, QObject* parent)
     : QObject(parent), settings(s), push_(std::move(push)) {
   if (!push_) push_ = std::make_unique<platform::DesktopPushService>();
   // The language comes first: the screens are built with its texts.
@@ -59,7 +62,7 @@ Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push, Q
   readDeviceFacts();
   buildStage();
   buildScreens();
-  createServices();
+  createServices(std::move(fightChannel));
   // Each subsystem resolves the controls it drives: after the screens are built.
   createSubsystems();
   layOutScreens();
@@ -69,13 +72,20 @@ Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push, Q
   // The sign-in asks for the identity's token: it must be read before the first request.
   readIdentity();
   // The session and welcome requests go out one after the other without waiting.
-  startup_->getSession();
-  startup_->getWelcome();
+  if (!replayChannel_) {
+    startup_->getSession();
+    startup_->getWelcome();
+  }
   wireMenu();
   social_->wire();
   fight_->wireBoard();
   cards_->createLists();
   glow_->start();
+  if (replayChannel_) {
+    replay_ = std::make_unique<FightReplay>(FightReplay::Context{
+        *replayChannel_, *fight_, session_, *store_, catalogue_, screens_.need<platform::Screen>("splash")});
+    replay_->start();
+  }
 }
 
 Gogogo::~Gogogo() = default;
@@ -122,7 +132,7 @@ void Gogogo::setFrameLabels() {
   setText("reco.recotxt", trad_->text(Text::ConnectionImpossible));
 }
 
-void Gogogo::createServices() {
+void Gogogo::createServices(std::unique_ptr<platform::ByteChannel> fightChannel) {
   const QString dir = settings.dataDirectory.isEmpty() ? platform::Files::privateDirectory() : settings.dataDirectory;
   // This client's cache, in its own private storage directory.
   loaders_ = std::make_unique<cache::NetClassFactory>();
@@ -131,7 +141,15 @@ void Gogogo::createServices() {
   store_ = std::make_unique<platform::KeyValueStore>(dir, "qmk");
   api_ = std::make_unique<net::ApiClient>(
       settings.apipath, settings.apiHostHeader.toUtf8(), [this](const QString& label) { onError(label); }, *loaders_);
-  socket_ = std::make_unique<net::FightConnection>();
+  if (!fightChannel && !settings.replayFight.isEmpty()) {
+    auto replay = std::make_unique<net::ReplayByteChannel>(platform::Files::read(settings.replayFight));
+    replayChannel_ = replay.get();
+    fightChannel = std::move(replay);
+  } else if (!fightChannel && !settings.recordFight.isEmpty()) {
+    fightChannel = std::make_unique<net::RecordingByteChannel>(
+        std::make_unique<platform::TcpByteChannel>(), settings.recordFight, [this] { return session_.releasedb; });
+  }
+  socket_ = std::make_unique<net::FightConnection>(std::move(fightChannel));
 }
 
 void Gogogo::createSubsystems() {
@@ -306,7 +324,7 @@ void Gogogo::wireMenu() {
       {"btnfriends", &Gogogo::goFriends}, {"btnguilds", &Gogogo::goGuilds}};
   for (const auto& [name, action] : buttons)
     if (DisplayObject* btn = screens_.need<DisplayObject>(QStringLiteral("menub.") + name))
-      btn->addPressHandler([this, action](platform::PointerEvent&) { (this->*action)(); });
+      btn->addPressHandler([this, action = action](platform::PointerEvent&) { (this->*action)(); });
 }
 
 // --- display -------------------------------------------------------------------------
@@ -338,7 +356,14 @@ bool Gogogo::shown(const QString& name) const {
 // --- operations ----------------------------------------------------------------------
 
 void Gogogo::showmenu() { startup_->showmenu(); }
-void Gogogo::Login() { startup_->Login(); }
+void Gogogo::Login() {
+  // A replayed fight ends where the client would sign in again.
+  if (replay_) {
+    replay_->ended();
+    return;
+  }
+  startup_->Login();
+}
 void Gogogo::dispReconnect() { recovery_->dispReconnect(); }
 void Gogogo::onError(const QString& what) { recovery_->onError(what); }
 void Gogogo::resetmeall() { recovery_->resetmeall(); }

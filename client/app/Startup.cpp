@@ -7,6 +7,7 @@
 #include "layout/Layers.h"
 #include "net/ApiClient.h"
 #include "platform/Browser.h"
+#include "platform/Files.h"
 #include "platform/FireEffect.h"
 #include "platform/Http.h"
 #include "platform/KeyValueStore.h"
@@ -56,6 +57,8 @@ long long Startup::releaseNumber(const QString& release) {
 
 QString Startup::storeKey() const { return "db" + c.session.releasedb; }
 
+QString Startup::picturesKey() const { return "pictures" + c.session.releasedb; }
+
 void Startup::getSession() {
   // The session id is still unset at launch, hence "null".
   platform::HttpRequest req;
@@ -98,10 +101,20 @@ void Startup::onGetWelcomeComplete(const QByteArray& body) {
   getDb();
 }
 
+Json Startup::catalogueItems(const QByteArray& body) {
+  auto reply = json::parse(body);
+  const Json& items = reply ? json::at(*reply, "items") : Json();
+  // Item 0 must be a record with a usable id: its pictures start the download.
+  const Json& firstId = items.is_array() && !items.empty() ? json::at(items.at(0), "id") : Json();
+  return firstId.is_number() || firstId.is_string() ? items : Json();
+}
+
 void Startup::getDb() {
+  // A reply that cannot be read is not kept, so that Retry asks the server again.
   c.api.call(
       "/items/list/?full=1&lg=" + c.session.myLang + "&" + c.session.releasedb, "GET", nullptr,
-      [this](const QByteArray& b) { getDbComplete(b); }, "getDb", true);
+      [this](const QByteArray& b) { getDbComplete(b); }, "getDb", true,
+      [](const QByteArray& b) { return !catalogueItems(b).is_null(); });
 }
 
 void Startup::getDbComplete(const QByteArray& body) {
@@ -116,7 +129,12 @@ void Startup::getDbComplete(const QByteArray& body) {
   }
   auto stored = json::parse(c.store.value(storeKey()));
   c.catalogue.setBigdb(stored && stored->is_array() ? *stored : Json::array());
-  Login();
+  if (c.store.has(picturesKey())) {
+    Login();
+    return;
+  }
+  // An earlier start stopped during the picture download: it goes on, without asking again.
+  startPictures(c.catalogue.bigdb());
 }
 
 void Startup::doDbComplete() {
@@ -125,18 +143,11 @@ void Startup::doDbComplete() {
     stopWithRetry(Text::CatalogueEmpty, &Startup::getDb);
     return;
   }
-  auto reply = json::parse(pendingDb_);
-  const Json& items = reply ? json::at(*reply, "items") : Json();
-  // Item 0 must be a record with a usable id: its pictures start the download.
-  const Json& firstId = items.is_array() && !items.empty() ? json::at(items.at(0), "id") : Json();
-  if (!reply || !items.is_array() || !(firstId.is_number() || firstId.is_string())) {
+  const Json items = catalogueItems(pendingDb_);
+  if (items.is_null()) {
     stopWithRetry(Text::CatalogueUnreadable, &Startup::getDb);
     return;
   }
-  cntdb = int(items.size());
-  totdb = 0;
-  // The pictures are those of the catalogue just downloaded, whatever the store holds.
-  downloaded_ = items;
   if (!c.store.has(storeKey())) {
     c.catalogue.setBigdb(items);
     c.store.set(storeKey(), QByteArray::fromStdString(items.dump()));
@@ -145,41 +156,88 @@ void Startup::doDbComplete() {
     auto stored = json::parse(c.store.value(storeKey()));
     c.catalogue.setBigdb(stored && stored->is_array() ? *stored : items);
   }
+  // The pictures are those of the catalogue just downloaded, whatever the store holds.
+  startPictures(items);
+}
+
+void Startup::startPictures(const Json& items) {
+  downloaded_ = items.is_array() ? items : Json::array();
+  cntdb = int(downloaded_.size());
+  totdb = 0;
+  if (cntdb == 0) {
+    picturesComplete();
+    return;
+  }
   sendPreCacheUrl();
 }
 
 void Startup::sendPreCacheUrl() { preCacheUrl(0); }
 
-void Startup::preCacheUrl(int index) {
-  if (index < 0 || index >= int(downloaded_.size())) return;
-  const Json& item = downloaded_.at(index);
+QString Startup::pictureAddress(const Json& item, bool small) const {
+  if (small) return c.web.base() + "/image/itemmin/" + json::text(json::at(item, "id")) + ".jpg?" + c.session.releasedb;
   // A path that would leave the web host gives no address: that load fails and counts as finished.
   const QString pimg = c.web.address(json::text(json::at(item, "pimg")));
-  const QString big = pimg.isEmpty() ? QString() : pimg + "?" + c.session.releasedb;
-  const QString small =
-      c.web.base() + "/image/itemmin/" + json::text(json::at(item, "id")) + ".jpg?" + c.session.releasedb;
+  return pimg.isEmpty() ? QString() : pimg + "?" + c.session.releasedb;
+}
+
+bool Startup::onDevice(const QString& url) const {
+  const std::optional<QString> path = c.loaders.settings().cachePath(url);
+  return path && platform::Files::isFile(*path);
+}
+
+void Startup::preCacheUrl(int index) {
   QPointer<platform::Stage> alive(&c.stage);
-  for (const QString& url : {big, small}) {
-    auto loader = c.loaders.createLoader();
-    loader->load(
-        url,
-        [this, alive](const QPixmap&) {
-          if (alive) preCacheUrlComplete();
-        },
-        [this, alive] {
-          if (alive) preCacheUrlComplete();
-        });
+  // Pictures already on the device finish at once, without a load: a download
+  // resumed after an interrupted start shows only the rest.
+  for (; index >= 0 && index < int(downloaded_.size()); ++index) {
+    QStringList loads;
+    int present = 0;
+    for (bool small : {false, true}) {
+      const QString url = pictureAddress(downloaded_.at(index), small);
+      if (onDevice(url))
+        ++present;
+      else
+        loads << url;
+    }
+    countFinished(present);
+    if (loads.isEmpty()) continue;
+    for (const QString& url : loads) {
+      auto loader = c.loaders.createLoader();
+      loader->load(
+          url,
+          [this, alive](const QPixmap&) {
+            if (alive) preCacheUrlComplete();
+          },
+          [this, alive] {
+            if (alive) preCacheUrlComplete();
+          });
+    }
+    return;
   }
+  if (totdb == 2 * cntdb) picturesComplete();
+}
+
+void Startup::countFinished(int pictures) {
+  if (pictures <= 0) return;
+  if (platform::DisplayObject* bar = c.progress) bar->setWidth(bar->ownSize().width() + pictures);
+  totdb += pictures;
 }
 
 void Startup::preCacheUrlComplete() {
-  if (platform::DisplayObject* bar = c.progress) bar->setWidth(bar->ownSize().width() + 1);
-  ++totdb;
-  if (totdb / 2 == cntdb && totdb % 2 == 0) {
-    Login();
+  countFinished(1);
+  // Both pictures of every item have finished.
+  if (totdb == 2 * cntdb) {
+    picturesComplete();
   } else if (totdb % 2 == 0) {
     preCacheUrl(totdb / 2);
   }
+}
+
+void Startup::picturesComplete() {
+  // Stored with the catalogue: the next start finds the whole set on the device.
+  c.store.set(picturesKey(), "1");
+  c.store.flush();
+  Login();
 }
 
 void Startup::Login() { onLoginComplete(); }

@@ -91,6 +91,11 @@ class Startup {
   // "1.1.0" -> 110; a text that is not a number gives 0.
   static long long releaseNumber(const QString& release);
   QString storeKey() const;
+  // Set once every picture of the stored catalogue has finished: a start that
+  // finds it missing resumes the download.
+  QString picturesKey() const;
+  // The `items` of a catalogue reply that the download can start with; null when unreadable.
+  static Json catalogueItems(const QByteArray& body);
   const QString& storeurl() const { return c.storeurl; }
 
   int cntdb = 0;
@@ -102,6 +107,12 @@ class Startup {
  private:
   // The chain stopped on a reply it cannot use: say so and offer a retry.
   void stopWithRetry(Text message, void (Startup::*retry)());
+  void startPictures(const Json& items);
+  QString pictureAddress(const Json& item, bool small) const;
+  bool onDevice(const QString& url) const;
+  // Pictures finished: the bar grows by one pixel each.
+  void countFinished(int pictures);
+  void picturesComplete();
   void showFire();
 
   Context c;

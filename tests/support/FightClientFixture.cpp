@@ -1,9 +1,10 @@
 #include "FightClientFixture.h"
 
+#include "DelayingByteChannel.h"
 #include "fight/FightSession.h"
 #include "platform/Stage.h"
 
-FightClientFixture::FightClientFixture() {
+FightClientFixture::FightClientFixture(int delayMs) {
   OfflineOptions options;
   options.servers = OfflineOptions::Servers::Silent;
   options.timeScale = 0.05;
@@ -14,7 +15,9 @@ FightClientFixture::FightClientFixture() {
   main->show("splash", false);
   main->session().tutodone = 1;
   main->session().userid = 7;
-  connection = std::make_unique<net::FightConnection>(std::unique_ptr<platform::ByteChannel>(channel));
+  std::unique_ptr<platform::ByteChannel> bytes(channel);
+  if (delayMs > 0) bytes = std::make_unique<DelayingByteChannel>(std::move(bytes), delayMs);
+  connection = std::make_unique<net::FightConnection>(std::move(bytes));
   main->fight().setConnection(connection.get());
 }
 

@@ -15,7 +15,8 @@
 
 class FightClientFixture {
  public:
-  FightClientFixture();
+  // delayMs: the fake server is that far away, each way.
+  explicit FightClientFixture(int delayMs = 0);
   ~FightClientFixture();
 
   fight::Fight& fight() const { return main->fight(); }

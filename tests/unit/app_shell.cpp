@@ -163,30 +163,23 @@ class AppShell : public QObject {
     auto m = makeClient();
     GlowPulse glow(m->ctl("menub.btnguilds"));
     QCOMPARE(m->glow().glowtarget.data(), m->ctl("menub.btnguilds"));
-    double low = 1, high = 0, lastX = glow.blurX, lastY = glow.blurY;
-    int turns = 0;
-    for (int i = 0; i < 400; ++i) {
-      const double before = glow.alpha;
-      const bool wasRising = glow.rising;
+    // In steps of 0.05: up to 0.85 (the first step past 0.8), down to 0.05
+    // (the first step below 0.1), and up again.
+    QList<int> steps;
+    for (int k = 1; k <= 17; ++k) steps << k;
+    for (int k = 16; k >= 1; --k) steps << k;
+    for (int k = 2; k <= 17; ++k) steps << k;
+    double lastX = glow.blurX, lastY = glow.blurY;
+    for (qsizetype i = 0; i < steps.size(); ++i) {
       glow.increaseGlow();
-      low = std::min(low, glow.alpha);
-      high = std::max(high, glow.alpha);
-      if (wasRising != glow.rising) {
-        ++turns;
-        // It turns at the first step past 0.8 and at the first step below 0.1.
-        if (wasRising)
-          QVERIFY(glow.alpha > 0.8 && before <= 0.8);
-        else
-          QVERIFY(glow.alpha < 0.1 && before >= 0.1);
-      }
+      QCOMPARE(glow.alpha, steps[i] * 0.05);
+      // The direction after this tick is that of the next step.
+      if (i + 1 < steps.size()) QCOMPARE(glow.rising, steps[i + 1] > steps[i]);
       QVERIFY(std::abs(glow.blurX - lastX) <= 10 && std::abs(glow.blurY - lastY) <= 10);
       QVERIFY(glow.blurX >= 0 && glow.blurX <= 255 && glow.blurY >= 0 && glow.blurY <= 255);
       lastX = glow.blurX;
       lastY = glow.blurY;
     }
-    QVERIFY(turns >= 20);
-    QVERIFY(low > 0.04 && low < 0.1);
-    QVERIFY(high > 0.8 && high < 0.86);
     QVERIFY(platform::Filters::hasGlow(m->glow().glowtarget));
   }
 
