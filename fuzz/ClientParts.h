@@ -4,6 +4,7 @@
 // loaders and a game API client. Nothing listens at the addresses, so every
 // request fails on its own, later; the time scale is tiny, so that what the
 // handlers start (tweens, delays) ends within a few event-loop turns.
+#include "art/ArtLook.h"
 #include "cache/NetClassFactory.h"
 #include "layout/LayoutData.h"
 #include "net/ApiClient.h"
@@ -49,7 +50,8 @@ struct ClientParts {
     stage = std::make_unique<platform::Stage>(QSize(device.myStageWidth, device.myStageHeight));
     dialogs = std::make_unique<ui::Dialogs>(*stage);
     for (const layout::ScreenDesign& d : layout::screens()) {
-      platform::Screen* sc = platform::ScreenBuilder::build(d, false, [this](int row) { return trad.text(Text(row)); });
+      platform::Screen* sc = platform::ScreenBuilder::build(
+          d, false, [this](int row) { return trad.text(Text(row)); }, art::look());
       screens.add(sc);
       stage->root()->addChild(sc);
     }

@@ -51,6 +51,7 @@ struct FightClient {
                                                                  [] {},
                                                                  [](const QString&) {},
                                                                  [] {},
+                                                                 [] {},
                                                                  [] { return nullptr; },
                                                                  [] {}});
     fight->wireBoard();
