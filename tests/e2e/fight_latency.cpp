@@ -19,13 +19,11 @@ class FightLatency : public QObject {
   void pressWhileTheBoardIsAnsweredSendsOneMove() {
     E2EFixture f;
     FightSteps s(f);
-    QVERIFY(s.prepare());
-    s.idg = f.server->startComputerGame(f.userId);
+    s.slowNetwork();
+    QVERIFY(s.computerGameWaiting());
     const QString sword = s.dealToHand(24);
     QVERIFY(!sword.isEmpty());
-    s.slowNetwork();
-    QVERIFY(s.startClient());
-    QVERIFY(s.throughPresentation());
+    QVERIFY(s.enterFight());
     const auto inHandAndReady = [&] {
       cards::Item* c = f.client->cards().myLReady->findItem(sword);
       return c && c->state != 0 && c->boxMC && !c->boxMC->isRed;

@@ -75,10 +75,10 @@ qint64 DelayingByteChannel::dueFromNow() {
 }
 
 void DelayingByteChannel::incoming(std::function<void()> arrive) {
-  const unsigned listening = listening_;
-  in_.push(dueFromNow(), [this, listening, arrive = std::move(arrive)] {
-    if (listening == listening_) arrive();
-  });
+  // Closed, it hears nothing more, as a closed socket: not even what the far
+  // side sent before the close has reached it.
+  if (closed_) return;
+  in_.push(dueFromNow(), std::move(arrive));
 }
 
 void DelayingByteChannel::outgoing(std::function<void()> leave) {
@@ -91,8 +91,8 @@ void DelayingByteChannel::outgoing(std::function<void()> leave) {
 void DelayingByteChannel::connectTo(const QString& host, quint16 port) {
   // Nothing of an earlier connection reaches this one, either way.
   open_ = false;
+  closed_ = false;
   ++connection_;
-  ++listening_;
   out_.clear();
   in_.clear();
   inner_->connectTo(host, port);
@@ -107,7 +107,7 @@ bool DelayingByteChannel::write(const QByteArray& bytes) {
 void DelayingByteChannel::close() {
   // What was written still goes out before the connection closes; nothing more comes in.
   open_ = false;
-  ++listening_;
+  closed_ = true;
   in_.clear();
   outgoing([this] { inner_->close(); });
 }

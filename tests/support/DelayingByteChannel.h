@@ -47,6 +47,8 @@ class DelayingByteChannel : public platform::ByteChannel {
   QRandomGenerator random_;
   Line out_, in_;
   bool open_ = false;
-  // Bumped by a new connection (drops both ways) and by closing (drops what comes in).
-  unsigned connection_ = 0, listening_ = 0;
+  // Bumped by a new connection: what was on its way out goes no further.
+  unsigned connection_ = 0;
+  // Closed by this side: nothing comes in until the next connection.
+  bool closed_ = false;
 };

@@ -14,6 +14,9 @@
 void FightSteps::slowNetwork() {
   f.fightDelayMs = 75;
   f.fightJitterMs = 25;
+  // The game API and the web host as far away: their replies wait the whole round trip.
+  f.options.replyDelayMs = 2 * f.fightDelayMs;
+  f.options.replyJitterMs = 2 * f.fightJitterMs;
 }
 
 bool FightSteps::prepare(const QString& pseudo) {

@@ -17,7 +17,8 @@ class FightSteps {
  public:
   explicit FightSteps(E2EFixture& fixture) : f(fixture) {}
 
-  // A fight connection of about 150 ms there and back, with jitter, for the next client.
+  // A network of about 150 ms there and back, with jitter, for the next client
+  // (its fight connection) and the sandbox (its HTTP replies): before prepare.
   void slowNetwork();
   // Sandbox up, a known device whose tutorial is done; no client yet.
   bool prepare(const QString& pseudo = "Tester");
