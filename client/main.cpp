@@ -1,7 +1,8 @@
-// cardclient: the card-battle game client.
+// cardclient: the client of the card-battle game Arcane Duels.
 #include "app/Gogogo.h"
 #include "app/DeviceIdentity.h"
 #include "app/Settings.h"
+#include "art/Art.h"
 #include "automation/ScriptRunner.h"
 #include "platform/Browser.h"
 #include "platform/Files.h"
@@ -23,9 +24,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("cardclient");
   QApplication::setOrganizationName("cardgame");
+  // The window's title.
+  QApplication::setApplicationDisplayName(QString::fromLatin1(art::kGameName));
 
   QCommandLineParser cli;
-  cli.setApplicationDescription("Card battle game client.");
+  cli.setApplicationDescription(QString::fromLatin1(art::kGameName) + " game client.");
   cli.addHelpOption();
   cli.addOptions({
       {"headless", "Run without a window (offscreen platform)."},

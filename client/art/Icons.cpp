@@ -75,12 +75,13 @@ void title(QPainter& p, const QRectF& r) {
   f.setLetterSpacing(QFont::PercentageSpacing, 108);
   p.setFont(f);
   p.setPen(QColor(0, 0, 0, 160));
-  p.drawText(ribbon.translated(2, 3), Qt::AlignCenter, QStringLiteral("ARCANE DUELS"));
+  const QString name = QString::fromLatin1(kGameName).toUpper();
+  p.drawText(ribbon.translated(2, 3), Qt::AlignCenter, name);
   QLinearGradient tg(ribbon.topLeft(), ribbon.bottomLeft());
   tg.setColorAt(0.2, QColor(0xff, 0xf6, 0xc0));
   tg.setColorAt(0.8, kGold);
   p.setPen(QPen(QBrush(tg), 1));
-  p.drawText(ribbon, Qt::AlignCenter, QStringLiteral("ARCANE DUELS"));
+  p.drawText(ribbon, Qt::AlignCenter, name);
   p.restore();
 }
 
