@@ -84,6 +84,8 @@ ScreenDesign pdisp() {
   d.z = layers::kPlayerPopup;
   // 912 wide: at 0.75 from x 170 an iPad shows it centred (170..854 of 1024).
   d.size = QSizeF(912, 620);
+  // A modal popup: the veil dims all the window shows around it and keeps presses off what is below.
+  d.background = "veil";
   d.controls.push_back(panel("pdispbg", QRectF(0, 0, 912, 620)));
   // The portrait is put at (50, 150), scale 1.5, by code: 50..365 x 150..465.
   d.controls.push_back(text("nameg", QRectF(396, 28, 420, 56), QString(), 44, kRedBrown, Left, true));

@@ -15,7 +15,8 @@
 
 class FightClientFixture {
  public:
-  FightClientFixture();
+  // `stage`: the screen as the device reports it.
+  explicit FightClientFixture(const QSize& stage = QSize(1334, 750));
   ~FightClientFixture();
 
   fight::Fight& fight() const { return main->fight(); }
