@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   cli.addOptions({
       {"headless", "Run without a window (offscreen platform)."},
       {"script", "Run the driver commands of FILE.", "FILE"},
+      {"verbose", "Echo every script command as it runs."},
       {"data", "Private storage directory (store, cache).", "DIR"},
       {"api", "Game API base, e.g. http://127.0.0.1:8081/V1.", "URL"},
       {"webhost", "Web host for pictures and pages.", "HOST:PORT"},
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
       else if (settings.headless)
         QCoreApplication::exit(0);
     });
+    runner->setVerbose(cli.isSet("verbose"));
     QString why;
     if (!runner->load(cli.value("script"), &why)) {
       std::fprintf(stderr, "cardclient: %s\n", qPrintable(why));

@@ -156,6 +156,7 @@ void Gogogo::createSubsystems() {
       device_.myOS == QLatin1String("IPAD") ? settings.storeIos : settings.storeAndroid,
       screens_.need<platform::Screen>("splash"),
       screens_.need<DisplayObject>("splash.progress"),
+      screens_.need<DisplayObject>("splash.progresstrack"),
       screens_.need<platform::Screen>("menub"),
       [this] { startCharacterCreation(); },
       [this] { getAvatar(); },

@@ -10,6 +10,7 @@ inline constexpr double kScreen = 0;          // the main screens (equal values 
 inline constexpr double kVersus = 350;        // the presentation screen over the fight board
 inline constexpr double kResultScreen = 360;  // victory and defeat screens
 inline constexpr double kCardPopup = 370;     // the card details popup `pitem`
+inline constexpr double kWelcomeFire = 390;   // the fire of the sign-in, burning round the name
 inline constexpr double kWelcome = 400;       // the player's name at sign-in
 inline constexpr double kPlayerPopup = 480;   // the player details popup `pdisp`
 inline constexpr double kBusy = 500;          // the busy indicators `mygear`, `yougear`

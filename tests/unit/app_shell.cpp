@@ -111,6 +111,26 @@ class AppShell : public QObject {
     QVERIFY(qAbs(shown.width() / shown.height() - double(landscape.width()) / landscape.height()) < 0.01);
   }
 
+  // The name at sign-in covers none of the menu's controls, on every design stage.
+  void welcomeCoversNothingOnTheMenu_data() {
+    QTest::addColumn<QSize>("reported");
+    for (const QSize s : {QSize(1334, 750), QSize(1280, 720), QSize(1280, 800), QSize(1024, 768)})
+      QTest::newRow(qPrintable(QString("%1x%2").arg(s.width()).arg(s.height()))) << s;
+  }
+  void welcomeCoversNothingOnTheMenu() {
+    QFETCH(QSize, reported);
+    auto m = makeClient("en", {}, reported);
+    m->show("menub");
+    const QRectF name = m->ctl("welcome")->sceneBoundingRect();
+    QVERIFY(QRectF(QPointF(0, 0), QSizeF(m->stage().size())).contains(name));
+    for (QGraphicsItem* item : m->screen("menub")->childItems()) {
+      auto* control = dynamic_cast<platform::DisplayObject*>(item);
+      // The backdrop lies under everything.
+      if (!control || !control->isVisible() || control->name() == "menubg") continue;
+      QVERIFY2(!control->sceneBoundingRect().intersects(name), qPrintable(control->name()));
+    }
+  }
+
   // The controls every subsystem drives exist, of the kind it drives them as, on every stage.
   void everyViewResolves_data() {
     QTest::addColumn<QSize>("reported");
