@@ -1,7 +1,8 @@
-// cardclient: the card-battle game client.
+// cardclient: the client of the card-battle game Arcane Duels.
 #include "app/Gogogo.h"
 #include "app/DeviceIdentity.h"
 #include "app/Settings.h"
+#include "art/Art.h"
 #include "automation/ScriptRunner.h"
 #include "platform/Browser.h"
 #include "platform/Files.h"
@@ -26,13 +27,16 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("cardclient");
   QApplication::setOrganizationName("cardgame");
+  // The window's title.
+  QApplication::setApplicationDisplayName(QString::fromLatin1(art::kGameName));
 
   QCommandLineParser cli;
-  cli.setApplicationDescription("Card battle game client.");
+  cli.setApplicationDescription(QString::fromLatin1(art::kGameName) + " game client.");
   cli.addHelpOption();
   cli.addOptions({
       {"headless", "Run without a window (offscreen platform)."},
       {"script", "Run the driver commands of FILE.", "FILE"},
+      {"verbose", "Echo every script command as it runs."},
       {"data", "Private storage directory (store, cache).", "DIR"},
       {"api", "Game API base, e.g. http://127.0.0.1:8081/V1.", "URL"},
       {"webhost", "Web host for pictures and pages.", "HOST:PORT"},
@@ -94,6 +98,7 @@ int main(int argc, char** argv) {
       else if (settings.headless)
         QCoreApplication::exit(0);
     });
+    runner->setVerbose(cli.isSet("verbose"));
     QString why;
     if (!runner->load(cli.value("script"), &why)) {
       std::fprintf(stderr, "cardclient: %s\n", qPrintable(why));

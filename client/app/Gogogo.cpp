@@ -98,9 +98,12 @@ void Gogogo::readDeviceFacts() {
       settings.runtimeText.isEmpty() ? platform::Device::runtimeVersionText() : settings.runtimeText;
   state::DeviceFacts& d = device_;
   // The stage is landscape whatever the device reports.
-  d.myStageWidth = std::max(res.width(), res.height());
-  d.myStageHeight = std::min(res.width(), res.height());
+  d.screen = QSize(std::max(res.width(), res.height()), std::min(res.width(), res.height()));
   d.myOS = DeviceIdentity::getOS(res, runtime);
+  const DesignStage stage = designStageFor(d.screen, d.myOS == QLatin1String("IPAD"));
+  d.myStageWidth = stage.size.width();
+  d.myStageHeight = stage.size.height();
+  d.iPadStage = stage.iPad;
   d.version = platform::Device::applicationVersion();
   d.mySP1h = d.iPad() ? 730 : 530;
   d.mySP2h = d.iPad() ? 550 : 420;
@@ -110,6 +113,7 @@ void Gogogo::readDeviceFacts() {
 
 void Gogogo::buildStage() {
   stage_ = std::make_unique<platform::Stage>(QSize(device_.myStageWidth, device_.myStageHeight), &art::look());
+  stage_->setScreen(device_.screen);
   stage_->topLayer()->setZValue(layers::kTopLayer);
   dialogs_ = std::make_unique<ui::Dialogs>(*stage_);
 }
@@ -177,9 +181,10 @@ void Gogogo::createSubsystems() {
       newPlayer_,
       device_,
       catalogue_,
-      device_.iPad() ? settings.storeIos : settings.storeAndroid,
+      device_.myOS == QLatin1String("IPAD") ? settings.storeIos : settings.storeAndroid,
       screens_.need<platform::Screen>("splash"),
       screens_.need<DisplayObject>("splash.progress"),
+      screens_.need<DisplayObject>("splash.progresstrack"),
       screens_.need<platform::Screen>("menub"),
       [this] { startCharacterCreation(); },
       [this] { getAvatar(); },

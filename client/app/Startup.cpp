@@ -21,16 +21,18 @@
 #include "text/Trad.h"
 #include "ui/Dialogs.h"
 
+#include <QFontMetricsF>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcStart, "card.startup", QtWarningMsg)
 
 Startup::Startup(Context context) : c(std::move(context)) {
-  const QPointF centre = c.device.stageCentre();
+  // The name shows in the band under the menu's buttons, where it covers nothing on any stage.
   welcome = new platform::TextField("welcome");
-  welcome->setSize(QSizeF(900, 120));
-  welcome->setFormat({QString(), 80, art::kGold, 1, true});
-  welcome->setPos(centre - QPointF(450, 60));
+  welcome->setSize(QSizeF(900, kWelcomeHeight));
+  welcome->setFormat({QString(), 50, art::kGold, 1, true});
+  welcome->setShadow(true);  // it reads over the flames
+  welcome->setPos(c.device.myStageWidth / 2.0 - 450, c.device.myStageHeight - kWelcomeHeight - 2);
   welcome->setZValue(layers::kWelcome);
   welcome->setVisible(false);
   c.stage.root()->addChild(welcome);
@@ -40,6 +42,7 @@ Startup::Startup(Context context) : c(std::move(context)) {
 }
 
 Startup::~Startup() {
+  platform::Timers::clear(pendingCheck_);
   platform::FrameTicker::remove(fireTick_);
   platform::Timers::clear(fireStop_);
   platform::Timers::clear(fireRemove_);
@@ -164,11 +167,30 @@ void Startup::startPictures(const Json& items) {
   downloaded_ = items.is_array() ? items : Json::array();
   cntdb = int(downloaded_.size());
   totdb = 0;
+  fitProgressTrack();
   if (cntdb == 0) {
     picturesComplete();
     return;
   }
   sendPreCacheUrl();
+}
+
+void Startup::fitProgressTrack() {
+  platform::DisplayObject* bar = c.progress;
+  platform::DisplayObject* track = c.progressTrack;
+  if (!bar || !track || cntdb <= 0) return;
+  const qreal margin = bar->x() - track->x();
+  const qreal start = bar->ownSize().width();
+  const qreal growth = 2.0 * cntdb;
+  // A catalogue too large for the stage gets a bar drawn narrower, so that it still ends full.
+  const qreal room = c.device.myStageWidth - 80 - 2 * margin - start;
+  const qreal shown = std::min(growth, room);
+  const qreal centre = track->x() + track->width() / 2;
+  track->setWidth(start + shown + 2 * margin);
+  track->setX(centre - track->width() / 2);
+  bar->setX(track->x() + margin);
+  bar->setScaleX(shown < growth ? (start + shown) / (start + growth) : 1);
+  if (track->parentObject()) track->parentObject()->update();
 }
 
 void Startup::sendPreCacheUrl() { preCacheUrl(0); }
@@ -285,6 +307,10 @@ void Startup::enterLogs(const QByteArray& body) {
   }
   welcome->setText(json::text(json::at(*reply, "pseudo")));
   welcome->setVisible(true);
+  // The flames hug the name itself, not the whole field.
+  const qreal nameWidth =
+      std::min<qreal>(welcome->width(), QFontMetricsF(welcome->font()).horizontalAdvance(welcome->text()));
+  if (fire) fire->setCore(QRectF(750 - nameWidth / 2, 250 - kWelcomeHeight / 2.0 + 6, nameWidth, kWelcomeHeight - 12));
   c.session.balance = json::at(*reply, "balance");
   c.session.tutodone = json::at(*reply, "tuto");
   c.session.userid = json::at(*reply, "userid");
@@ -296,14 +322,33 @@ void Startup::enterLogs(const QByteArray& body) {
     c.startFirstFight();
   } else {
     showmenu();
-    c.checkExistGame();
+    lookForWaitingGame();
   }
+  signedIn_ = true;
+}
+
+void Startup::lookForWaitingGame() {
+  // After a fight or a reconnection, at once: other screens may be looking for it too.
+  if (signedIn_) {
+    c.checkExistGame();
+    return;
+  }
+  // At launch, once the name has burnt: finding a game pauses the client (a blocking wait
+  // before the game is entered), which would hide the fire altogether. A menu left meanwhile
+  // needs no look.
+  platform::Timers::clear(pendingCheck_);
+  pendingCheck_ = platform::Timers::setTimeout(durations::kFireShown, [this] {
+    pendingCheck_ = 0;
+    if (c.menub && c.menub->isShown()) c.checkExistGame();
+  });
 }
 
 void Startup::showFire() {
   QPointer<platform::FireEffect> burning = fire;
   if (!burning) return;
-  c.stage.topLayer()->addChild(burning);
+  // Over every screen, under the name it burns around.
+  c.stage.root()->addChild(burning);
+  burning->setZValue(layers::kWelcomeFire);
   burning->setVisible(true);
   if (!fireTick_)
     fireTick_ = platform::FrameTicker::add([burning] {

@@ -4,8 +4,9 @@
 #include "fight/FightSession.h"
 #include "platform/Stage.h"
 
-FightClientFixture::FightClientFixture(int delayMs) {
+FightClientFixture::FightClientFixture(int delayMs, const QSize& stage) {
   OfflineOptions options;
+  options.stage = stage;
   options.servers = OfflineOptions::Servers::Silent;
   options.timeScale = 0.05;
   options.headless = true;

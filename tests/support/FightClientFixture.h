@@ -15,8 +15,9 @@
 
 class FightClientFixture {
  public:
-  // delayMs: the fake server is that far away, each way.
-  explicit FightClientFixture(int delayMs = 0);
+  // delayMs: the fake server is that far away, each way; `stage`: the screen as the device reports it.
+  explicit FightClientFixture(int delayMs = 0, const QSize& stage = QSize(1334, 750));
+  explicit FightClientFixture(const QSize& stage) : FightClientFixture(0, stage) {}
   ~FightClientFixture();
 
   fight::Fight& fight() const { return main->fight(); }
