@@ -1,5 +1,7 @@
 #include "Gogogo.h"
 
+#include <QCoreApplication>
+
 #include "DeviceIdentity.h"
 #include "FightReplay.h"
 #include "GlowPulse.h"
@@ -47,7 +49,6 @@
 
 #include <QLoggingCategory>
 
-
 using platform::DisplayObject;
 
 Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push,
@@ -88,7 +89,11 @@ Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push,
   }
 }
 
-Gogogo::~Gogogo() = default;
+Gogogo::~Gogogo() {
+  // Controls taken off the stage wait for the event loop to delete them; once the
+  // client goes no loop may run again, so they go first, while what they use is alive.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // --- the constructor's steps ------------------------------------------------------
 

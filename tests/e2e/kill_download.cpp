@@ -16,6 +16,15 @@
 
 namespace {
 
+// Forty short processes are killed or end here: their files are checked, not their memory, and a
+// sanitizer's leak check stopping every thread at each exit is slow and not always sure to survive it.
+QProcessEnvironment childEnvironment() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  const QString asan = env.value("ASAN_OPTIONS");
+  env.insert("ASAN_OPTIONS", asan + (asan.isEmpty() ? "" : ":") + "detect_leaks=0");
+  return env;
+}
+
 constexpr int kKills = 20;
 
 // The address a cache file stands for: the mapping undone.
@@ -88,6 +97,7 @@ class KillDownload : public QObject {
       // Killed once the web host has been asked for this many pictures, give or take a write.
       const int after = int(random.bounded(pictures));
       QProcess client;
+      client.setProcessEnvironment(childEnvironment());
       client.start(CARDCLIENT, arguments(device.path(), first));
       QVERIFY(client.waitForStarted());
       QVERIFY2(automation::Driver::waitUntil([&] { return f.countRequests("web", "/image/") >= after; }, 60000),
@@ -97,6 +107,7 @@ class KillDownload : public QObject {
       QVERIFY(client.waitForFinished(10000));
 
       QProcess restart;
+      restart.setProcessEnvironment(childEnvironment());
       restart.start(CARDCLIENT, arguments(device.path(), again));
       QVERIFY(restart.waitForStarted());
       const bool finished =
