@@ -3,6 +3,7 @@
 // the fight benches show, as the start-up's pre-cache leaves it: no picture
 // load of a bench then leaves the machine.
 #include "cache/LocalCacheSettings.h"
+#include "cache/NetClassFactory.h"
 #include "catalogue/Catalogue.h"
 
 #include <QBuffer>

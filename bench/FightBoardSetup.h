@@ -3,7 +3,7 @@
 // frames and refreshes: the clean-up, the six answers (status, players, hand,
 // both boards, transactions) and the playable set, taken from a sandbox game,
 // with every picture in the device cache. Header only.
-#include "../tests/unit/fight_client_fixture.h"
+#include "FightClientFixture.h"
 #include "CachedPictures.h"
 #include "FightStream.h"
 

@@ -75,7 +75,7 @@ BENCHMARK(BM_BoardAnimation)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 void BM_EmptyStageAnimation(benchmark::State& state) {
   platform::Timers::setTimeScale(1);
-  platform::Stage stage(setup().f.main->stage().size());
+  platform::Stage stage(setup().f.main->stage().size(), &setup().f.main->stage().look());
   stage.show();
   std::vector<double> frames;
   stage.setFrameObserver([&frames](const QRegion&, qint64 ns) { frames.push_back(ns / 1e6); });

@@ -5,8 +5,9 @@
 // ones, so that 20 000 cards fit in memory). Report BM_MergeFewChanged/2000
 // against /200 (linear: 10), and /200 against BM_BuildFromScratch.
 #include "QtBenchmarkMain.h"
-#include "../tests/unit/fight_client_fixture.h"
+#include "FightClientFixture.h"
 #include "CachedPictures.h"
+#include "cache/NetClassFactory.h"
 
 #include "cache/NetClassFactory.h"
 #include "cards/Cards.h"

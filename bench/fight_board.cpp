@@ -14,6 +14,7 @@
 
 #include "platform/Stage.h"
 
+#include <QGraphicsView>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -27,7 +28,7 @@ Setup& setup() {
 }
 
 void BM_EmptyStageRender(benchmark::State& state) {
-  platform::Stage stage(setup().f.main->stage().size());
+  platform::Stage stage(setup().f.main->stage().size(), &setup().f.main->stage().look());
   for (auto _ : state) benchmark::DoNotOptimize(stage.grab());
 }
 BENCHMARK(BM_EmptyStageRender)->Unit(benchmark::kMillisecond);
@@ -50,7 +51,7 @@ void repaintFrames(benchmark::State& state, platform::Stage& stage) {
 }
 
 void BM_EmptyStageFrame(benchmark::State& state) {
-  platform::Stage stage(setup().f.main->stage().size());
+  platform::Stage stage(setup().f.main->stage().size(), &setup().f.main->stage().look());
   repaintFrames(state, stage);
 }
 BENCHMARK(BM_EmptyStageFrame)->Unit(benchmark::kMillisecond);

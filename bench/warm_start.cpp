@@ -4,6 +4,7 @@
 #include "QtBenchmarkMain.h"
 #include "E2EFixture.h"
 
+#include "art/ArtLook.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Stage.h"
 
@@ -27,7 +28,7 @@ Json bigCatalogue(int n) {
 
 void BM_EmptyWindow(benchmark::State& state) {
   for (auto _ : state) {
-    platform::Stage stage(QSize(1334, 750));
+    platform::Stage stage(QSize(1334, 750), &art::look());
     stage.show();
     automation::Driver::waitUntil([&] { return stage.view()->isVisible(); }, 5000);
     QCoreApplication::processEvents();

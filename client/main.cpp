@@ -1,11 +1,13 @@
-// cardclient: the card-battle game client.
+// cardclient: the client of the card-battle game Arcane Duels.
 #include "app/Gogogo.h"
 #include "app/DeviceIdentity.h"
 #include "app/Settings.h"
+#include "art/Art.h"
 #include "automation/ScriptRunner.h"
 #include "platform/Browser.h"
 #include "platform/Files.h"
 #include "platform/KeyValueStore.h"
+#include "platform/LogRedaction.h"
 #include "platform/PushService.h"
 #include "platform/Stage.h"
 
@@ -14,22 +16,27 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 int main(int argc, char** argv) {
   // The platform plug-in must be chosen before the application object exists.
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--headless") == 0) qputenv("QT_QPA_PLATFORM", "offscreen");
 
+  platform::LogRedaction::install();
   QApplication app(argc, argv);
   QApplication::setApplicationName("cardclient");
   QApplication::setOrganizationName("cardgame");
+  // The window's title.
+  QApplication::setApplicationDisplayName(QString::fromLatin1(art::kGameName));
 
   QCommandLineParser cli;
-  cli.setApplicationDescription("Card battle game client.");
+  cli.setApplicationDescription(QString::fromLatin1(art::kGameName) + " game client.");
   cli.addHelpOption();
   cli.addOptions({
       {"headless", "Run without a window (offscreen platform)."},
       {"script", "Run the driver commands of FILE.", "FILE"},
+      {"verbose", "Echo every script command as it runs."},
       {"data", "Private storage directory (store, cache).", "DIR"},
       {"api", "Game API base, e.g. http://127.0.0.1:8081/V1.", "URL"},
       {"webhost", "Web host for pictures and pages.", "HOST:PORT"},
@@ -38,6 +45,8 @@ int main(int argc, char** argv) {
       {"os-text", "Runtime version text.", "TEXT"},
       {"identity", "Device identity to use when the device has none yet.", "ID"},
       {"report-menu-frame", "Print \"menu-frame\" on stdout once the main menu's first frame is painted."},
+      {"record-fight", "Write every chunk the fight server sends, with its time, to FILE.", "FILE"},
+      {"replay-fight", "Play a fight recorded with --record-fight, with no server.", "FILE"},
   });
   cli.process(app);
 
@@ -55,6 +64,14 @@ int main(int argc, char** argv) {
       return 2;
     }
     settings.stage = QSize(wh[0].toInt(), wh[1].toInt());
+  }
+  if (cli.isSet("record-fight")) settings.recordFight = cli.value("record-fight");
+  if (cli.isSet("replay-fight")) {
+    settings.replayFight = cli.value("replay-fight");
+    if (!platform::Files::isFile(settings.replayFight)) {
+      std::fprintf(stderr, "cardclient: no recording at %s\n", qPrintable(settings.replayFight));
+      return 2;
+    }
   }
   if (settings.headless) platform::Browser::setRecordOnly(true);
   if (cli.isSet("identity")) {
@@ -86,20 +103,22 @@ int main(int argc, char** argv) {
   }
   main.stage().show();
 
+  std::unique_ptr<automation::ScriptRunner> runner;
   if (cli.isSet("script")) {
-    auto* runner = new automation::ScriptRunner(main, [&](int status, const QString& message) {
+    runner = std::make_unique<automation::ScriptRunner>(main, [&](int status, const QString& message) {
       if (!message.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(message));
       if (status >= 0)
         QCoreApplication::exit(status);
       else if (settings.headless)
         QCoreApplication::exit(0);
     });
+    runner->setVerbose(cli.isSet("verbose"));
     QString why;
     if (!runner->load(cli.value("script"), &why)) {
       std::fprintf(stderr, "cardclient: %s\n", qPrintable(why));
       return 2;
     }
-    QTimer::singleShot(0, [runner] { runner->run(); });
+    QTimer::singleShot(0, [r = runner.get()] { r->run(); });
   }
   return app.exec();
 }

@@ -45,7 +45,7 @@ struct Sandbox::Impl {
         social{database.connectionName(), accounts, characters, library, friends, guilds, computers, computerRandom} {}
 
   std::optional<PlayerProfile> profile(qint64 userId) const;
-  RecordedRequest record(const char* endpoint, const QHttpServerRequest& request) const;
+  RecordedRequest record(const char* endpoint, const HttpRequest& request) const;
   void keep(RecordedRequest r);
 
   Options options;
@@ -97,13 +97,13 @@ std::optional<PlayerProfile> Sandbox::Impl::profile(qint64 userId) const {
   return p;
 }
 
-RecordedRequest Sandbox::Impl::record(const char* endpoint, const QHttpServerRequest& request) const {
+RecordedRequest Sandbox::Impl::record(const char* endpoint, const HttpRequest& request) const {
   RecordedRequest r;
   r.endpoint = QString::fromLatin1(endpoint);
   r.method = methodName(request);
   r.path = requestTarget(request);
-  r.headers = request.headers();
-  r.body = request.body().left(kMaxRecordedBody);
+  r.headers = request.headers;
+  r.body = request.body.left(kMaxRecordedBody);
   return r;
 }
 
@@ -128,6 +128,7 @@ Sandbox::Sandbox(const Options& options, QObject* parent) : QObject(parent), d(s
   d->context =
       std::make_unique<ApiContext>(ApiContext{d->accounts, d->characters, d->library, d->worldMap, d->matches,
                                               d->market, d->friends, d->guilds, d->computers, *d->fight, d->random});
+  d->fight->setSignIn({options.fightSignInQuietMs, options.fightSignInDeadlineMs}, options.clock);
   d->context->fightHost = options.listenAddress;
   d->context->connection = d->database.connectionName();
   d->context->isGuildLord = [impl = d.get()](qint64 userId) {
@@ -148,12 +149,16 @@ bool Sandbox::start() {
   stop();
   const QHostAddress address(d->options.listenAddress);
   Impl* impl = d.get();
+  const Options& o = d->options;
+  const HttpEndpoint::Limits limits{{o.httpIdleTimeoutMs, o.httpRequestTimeoutMs, o.replyDelayMs, o.replyJitterMs},
+                                    o.maxConnectionsPerSource,
+                                    o.seed};
   d->apiEndpoint =
-      std::make_unique<HttpEndpoint>([impl](const QHttpServerRequest& r) { return impl->api->handle(r); },
-                                     [impl](const QHttpServerRequest& r) { impl->keep(impl->record("api", r)); });
+      std::make_unique<HttpEndpoint>([impl](const HttpRequest& r) { return impl->api->handle(r); },
+                                     [impl](const HttpRequest& r) { impl->keep(impl->record("api", r)); }, limits);
   d->webEndpoint =
-      std::make_unique<HttpEndpoint>([impl](const QHttpServerRequest& r) { return impl->web->handle(r); },
-                                     [impl](const QHttpServerRequest& r) { impl->keep(impl->record("web", r)); });
+      std::make_unique<HttpEndpoint>([impl](const HttpRequest& r) { return impl->web->handle(r); },
+                                     [impl](const HttpRequest& r) { impl->keep(impl->record("web", r)); }, limits);
   d->apiPort = d->apiEndpoint->listen(address, d->options.apiPort);
   if (!d->apiPort) {
     d->error = QString("cannot listen for the game API on port %1").arg(d->options.apiPort);

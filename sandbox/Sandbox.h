@@ -23,6 +23,24 @@ struct Options {
   QString listenAddress = "127.0.0.1";
   bool socialSeed = true;          // computer-played players, their friendships and guilds
   bool welcomeNewPlayers = false;  // each new character gets a friend, a friend request and a guild invitation
+
+  // The HTTP ports: a connection with no request under way is closed after the
+  // idle time; a request must be whole within the request time of its first byte.
+  int httpIdleTimeoutMs = 30000;
+  int httpRequestTimeoutMs = 10000;
+  int maxConnectionsPerSource = 512;
+  // Test mode, a slow network: each HTTP reply waits replyDelayMs, give or take
+  // replyJitterMs, and never overtakes an earlier reply on its connection.
+  int replyDelayMs = 0;
+  int replyJitterMs = 0;
+
+  // The fight port's sign-in line is judged once whole; one that stops short is
+  // judged after this quiet time, and any line at the deadline.
+  int fightSignInQuietMs = 300;
+  int fightSignInDeadlineMs = 5000;
+  // Milliseconds, never going back: the clock of the limit on failed fight
+  // sign-ins (5 a minute per source and per game). Empty: a steady clock.
+  std::function<qint64()> clock;
 };
 
 // One request as the sandbox received it.

@@ -16,6 +16,9 @@ namespace {
 
 int signalPipe[2] = {-1, -1};
 
+// Not drawn from the identity, which signs the device in and is shown to nobody.
+const QString kDefaultPseudo = QStringLiteral("Wanderer");
+
 void onSignal(int) {
   const char byte = 1;
   [[maybe_unused]] ssize_t written = ::write(signalPipe[1], &byte, 1);
@@ -36,6 +39,15 @@ void quitOnSignals(QCoreApplication& app) {
   action.sa_flags = SA_RESTART;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+}
+
+// Qt's network categories may print whole requests and replies, headers
+// included: below warnings they write nothing, whatever QT_LOGGING_RULES says.
+QtMessageHandler writeMessage = nullptr;
+void quietNetworkDiagnostics(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  const QByteArrayView category(context.category ? context.category : "");
+  if ((type == QtDebugMsg || type == QtInfoMsg) && category.startsWith("qt.network")) return;
+  if (writeMessage) writeMessage(type, context, message);
 }
 
 bool readPort(const QCommandLineParser& parser, const QString& name, quint16* port) {
@@ -64,9 +76,20 @@ int writeCardSheets(const QString& folder, QTextStream& out, QTextStream& err) {
   return 0;
 }
 
+// A whole number from 0 to max, when the option is given.
+bool readCount(const QCommandLineParser& parser, const QString& name, int max, int* value) {
+  if (!parser.isSet(name)) return true;
+  bool ok = false;
+  const uint n = parser.value(name).toUInt(&ok);
+  if (!ok || n > uint(max)) return false;
+  *value = int(n);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  writeMessage = qInstallMessageHandler(quietNetworkDiagnostics);
   // Pictures are drawn off screen; the sandbox never opens a window.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
@@ -83,11 +106,15 @@ int main(int argc, char* argv[]) {
       {"db", "SQLite database file (default: in memory).", "FILE"},
       {"seed", "Seed for every random choice.", "N", "1"},
       {"create-account", "Create an account with a character (repeatable).", "IDENTITY[:PSEUDO]"},
+      {"account-experience", "Experience given to each account --create-account names (its level follows).", "XP", "0"},
       {"computer-game", "Start a game against the computer for this account.", "IDENTITY"},
       {"no-welcome", "New characters start without the computer players' friend, friend request and guild invitation."},
       {"versus-computer-after", "Seconds alone in the versus queue before a computer steps in (negative: never).", "N",
        "60"},
       {"card-sheets", "Write pages of every card picture as the client shows them to DIR, then exit.", "DIR"},
+      {"reply-delay", "Test mode, a slow network: every HTTP reply waits MS.", "MS", "0"},
+      {"reply-jitter", "Test mode: the reply delay varies by up to MS either way.", "MS", "0"},
+      {"max-connections-per-source", "Open HTTP connections allowed from one address.", "N", "512"},
   });
   parser.process(app);
 
@@ -115,6 +142,19 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   options.welcomeNewPlayers = !parser.isSet("no-welcome");
+  if (!readCount(parser, "reply-delay", 600000, &options.replyDelayMs) ||
+      !readCount(parser, "reply-jitter", 600000, &options.replyJitterMs) ||
+      !readCount(parser, "max-connections-per-source", 1000000, &options.maxConnectionsPerSource) ||
+      options.maxConnectionsPerSource == 0) {
+    err << "cardsandbox: --reply-delay and --reply-jitter need milliseconds, --max-connections-per-source a "
+           "positive number\n";
+    return 2;
+  }
+  int accountExperience = 0;
+  if (!readCount(parser, "account-experience", 1000000, &accountExperience)) {
+    err << "cardsandbox: --account-experience needs a number from 0 to 1000000\n";
+    return 2;
+  }
 
   sandbox::Sandbox sandbox(options);
   sandbox.setVersusComputerDelay(versusComputerAfter);
@@ -128,14 +168,17 @@ int main(int argc, char* argv[]) {
     const QString identity = account.section(':', 0, 0);
     QString pseudo = account.section(':', 1);
     if (identity.isEmpty()) continue;
-    if (pseudo.isEmpty()) pseudo = identity.left(12);
-    created.insert(identity, sandbox.createAccount(identity, pseudo));
-    out << "account " << identity << " user " << created.value(identity) << "\n";
+    if (pseudo.isEmpty()) pseudo = kDefaultPseudo;
+    const qint64 userId = sandbox.createAccount(identity, pseudo);
+    if (userId > 0 && accountExperience > 0) sandbox.giveExperience(userId, accountExperience);
+    created.insert(identity, userId);
+    // The identity signs its device in: it is not written out.
+    out << "account " << pseudo << " user " << created.value(identity) << "\n";
   }
   if (parser.isSet("computer-game")) {
     const QString identity = parser.value("computer-game");
     qint64 userId = created.value(identity, 0);
-    if (userId <= 0) userId = sandbox.createAccount(identity, identity.left(12));
+    if (userId <= 0) userId = sandbox.createAccount(identity, kDefaultPseudo);
     if (userId > 0) out << "computer game " << sandbox.startComputerGame(userId) << " for user " << userId << "\n";
   }
 

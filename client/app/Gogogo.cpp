@@ -1,25 +1,36 @@
 #include "Gogogo.h"
 
+#include <QCoreApplication>
+
 #include "DeviceIdentity.h"
+#include "FightReplay.h"
 #include "GlowPulse.h"
 #include "Random.h"
 #include "Recovery.h"
 #include "ScreenLayout.h"
 #include "Startup.h"
 #include "art/Art.h"
+#include "art/ArtLook.h"
 #include "art/PictureCache.h"
 #include "cache/NetClassFactory.h"
 #include "cards/Cards.h"
+#include "character/AvatarGallery.h"
+#include "character/CharacterCreation.h"
 #include "character/MenuHeader.h"
+#include "collection/Collection.h"
 #include "fight/Fight.h"
+#include "fight/FightSession.h"
 #include "fight/FightView.h"
+#include "fight/PlayerPopup.h"
 #include "layout/Layers.h"
 #include "layout/LayoutData.h"
 #include "net/ApiClient.h"
 #include "net/FightConnection.h"
+#include "net/FightRecording.h"
 #include "platform/Browser.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/Filters.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Picture.h"
 #include "platform/PushService.h"
@@ -28,21 +39,24 @@
 #include "platform/TextField.h"
 #include "platform/Timers.h"
 #include "social/FightRequestPoll.h"
+#include "social/ProposalsToMe.h"
+#include "social/Social.h"
 #include "text/Trad.h"
 #include "ui/Dialogs.h"
+#include "ui/LabeledCircle.h"
 #include "ui/Perso.h"
 #include "ui/TextMessage.h"
+#include "worldmap/WorldMap.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcTodo, "card.todo", QtWarningMsg)
-
 using platform::DisplayObject;
 
-Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push, QObject* parent)
+Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push,
+               std::unique_ptr<platform::ByteChannel> fightChannel, QObject* parent)
     : QObject(parent), settings(s), push_(std::move(push)) {
   if (!push_) push_ = std::make_unique<platform::DesktopPushService>();
   // Pictures drawn by this build are kept on the device for the next start.
@@ -57,7 +71,7 @@ Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push, Q
   readDeviceFacts();
   buildStage();
   buildScreens();
-  createServices();
+  createServices(std::move(fightChannel));
   // Each subsystem resolves the controls it drives: after the screens are built.
   createSubsystems();
   layOutScreens();
@@ -67,15 +81,27 @@ Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push, Q
   // The sign-in asks for the identity's token: it must be read before the first request.
   readIdentity();
   // The session and welcome requests go out one after the other without waiting.
-  startup_->getSession();
-  startup_->getWelcome();
+  if (!replayChannel_) {
+    startup_->getSession();
+    startup_->getWelcome();
+  }
   wireMenu();
+  social_->wire();
   fight_->wireBoard();
   cards_->createLists();
   glow_->start();
+  if (replayChannel_) {
+    replay_ = std::make_unique<FightReplay>(FightReplay::Context{
+        *replayChannel_, *fight_, session_, *store_, catalogue_, screens_.need<platform::Screen>("splash")});
+    replay_->start();
+  }
 }
 
-Gogogo::~Gogogo() = default;
+Gogogo::~Gogogo() {
+  // Controls taken off the stage wait for the event loop to delete them; once the
+  // client goes no loop may run again, so they go first, while what they use is alive.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // --- the constructor's steps ------------------------------------------------------
 
@@ -89,9 +115,12 @@ void Gogogo::readDeviceFacts() {
       settings.runtimeText.isEmpty() ? platform::Device::runtimeVersionText() : settings.runtimeText;
   state::DeviceFacts& d = device_;
   // The stage is landscape whatever the device reports.
-  d.myStageWidth = std::max(res.width(), res.height());
-  d.myStageHeight = std::min(res.width(), res.height());
+  d.screen = QSize(std::max(res.width(), res.height()), std::min(res.width(), res.height()));
   d.myOS = DeviceIdentity::getOS(res, runtime);
+  const DesignStage stage = designStageFor(d.screen, d.myOS == QLatin1String("IPAD"));
+  d.myStageWidth = stage.size.width();
+  d.myStageHeight = stage.size.height();
+  d.iPadStage = stage.iPad;
   d.version = platform::Device::applicationVersion();
   d.mySP1h = d.iPad() ? 730 : 530;
   d.mySP2h = d.iPad() ? 550 : 420;
@@ -100,15 +129,16 @@ void Gogogo::readDeviceFacts() {
 }
 
 void Gogogo::buildStage() {
-  stage_ = std::make_unique<platform::Stage>(QSize(device_.myStageWidth, device_.myStageHeight));
+  stage_ = std::make_unique<platform::Stage>(QSize(device_.myStageWidth, device_.myStageHeight), &art::look());
+  stage_->setScreen(device_.screen);
   stage_->topLayer()->setZValue(layers::kTopLayer);
   dialogs_ = std::make_unique<ui::Dialogs>(*stage_);
 }
 
 void Gogogo::buildScreens() {
   for (const layout::ScreenDesign& d : layout::screens()) {
-    platform::Screen* sc =
-        platform::ScreenBuilder::build(d, device_.iPad(), [this](int row) { return trad_->text(Text(row)); });
+    platform::Screen* sc = platform::ScreenBuilder::build(
+        d, device_.iPad(), [this](int row) { return trad_->text(Text(row)); }, art::look());
     screens_.add(sc);
     stage_->root()->addChild(sc);
   }
@@ -123,7 +153,7 @@ void Gogogo::setFrameLabels() {
   setText("reco.recotxt", trad_->text(Text::ConnectionImpossible));
 }
 
-void Gogogo::createServices() {
+void Gogogo::createServices(std::unique_ptr<platform::ByteChannel> fightChannel) {
   const QString dir = privateDirectory();
   // This client's cache, in its own private storage directory.
   loaders_ = std::make_unique<cache::NetClassFactory>();
@@ -132,7 +162,15 @@ void Gogogo::createServices() {
   store_ = std::make_unique<platform::KeyValueStore>(dir, "qmk");
   api_ = std::make_unique<net::ApiClient>(
       settings.apipath, settings.apiHostHeader.toUtf8(), [this](const QString& label) { onError(label); }, *loaders_);
-  socket_ = std::make_unique<net::FightConnection>();
+  if (!fightChannel && !settings.replayFight.isEmpty()) {
+    auto replay = std::make_unique<net::ReplayByteChannel>(platform::Files::read(settings.replayFight));
+    replayChannel_ = replay.get();
+    fightChannel = std::move(replay);
+  } else if (!fightChannel && !settings.recordFight.isEmpty()) {
+    fightChannel = std::make_unique<net::RecordingByteChannel>(
+        std::make_unique<platform::TcpByteChannel>(), settings.recordFight, [this] { return session_.releasedb; });
+  }
+  socket_ = std::make_unique<net::FightConnection>(std::move(fightChannel));
 }
 
 void Gogogo::createSubsystems() {
@@ -160,9 +198,10 @@ void Gogogo::createSubsystems() {
       newPlayer_,
       device_,
       catalogue_,
-      device_.iPad() ? settings.storeIos : settings.storeAndroid,
+      device_.myOS == QLatin1String("IPAD") ? settings.storeIos : settings.storeAndroid,
       screens_.need<platform::Screen>("splash"),
       screens_.need<DisplayObject>("splash.progress"),
+      screens_.need<DisplayObject>("splash.progresstrack"),
       screens_.need<platform::Screen>("menub"),
       [this] { startCharacterCreation(); },
       [this] { getAvatar(); },
@@ -172,7 +211,7 @@ void Gogogo::createSubsystems() {
       [this] { cards_->pitemanim = 0; },
       [this] { fight_->checkVL(); },
       [this] { fight_->checkExistGame(); },
-      [this] { fightRequests_->start(); },
+      [this] { social_->startAskFightToMe(); },
       [this](const QString& what) { onError(what); },
       [this] { emit menuShown(); },
   });
@@ -202,11 +241,58 @@ void Gogogo::createSubsystems() {
       [this] { resetmeall(); },
       [this] { dispReconnect(); },
       [this](const QString& what) { onError(what); },
+      [this] { social_->doExitVersus(); },
       [this] { startup_->doTutoDone(); },
       [this] { return header_->myImage.data(); },
       [this] { header_->setPersoImg(); },
   });
-  fightRequests_ = std::make_unique<social::FightRequestPoll>([this] { checkAskFightToMe(); });
+  social_ = std::make_unique<social::Social>(social::Social::Context{
+      *api_,
+      *dialogs_,
+      *trad_,
+      *loaders_,
+      web(),
+      session_,
+      device_,
+      summary_,
+      *cards_,
+      social::SocialView::resolve(screens_),
+      [this] { fight_->checkExistGame(); },
+      [this](const QByteArray& body) { fight_->session().checkExistGameComplete(body); },
+      [this] { header_->getMyPerso(); },
+      [this](const Json& userid) {
+        fight_->popup().currpersoid = userid;
+        fight_->dispGMem();
+      },
+      [this] { return popupPlayer(); },
+      [this] { delete header_->LabeledCircleFrreq.data(); },
+      [this] { delete header_->LabeledCircleGlreq.data(); },
+      [this](DisplayObject* target) { setGlowTarget(target); },
+  });
+  // A new player's road: creation, the avatar gallery, the world map and its first fight.
+  creation_ = std::make_unique<character::CharacterCreation>(character::CharacterCreation::Context{
+      *dialogs_, *trad_, web(), session_, newPlayer_, character::CreationView::resolve(screens_), [this] { Login(); }});
+  creation_->wireButtons(screens_);
+  gallery_ = std::make_unique<character::AvatarGallery>(character::AvatarGallery::Context{
+      *api_, *loaders_, web(), newPlayer_, character::GalleryView::resolve(screens_), [this] { showmenu(); },
+      [this] { header_->getMyPerso(); }, [this](int id) { worldMap_->CreateFight(id); }});
+  worldMap_ = std::make_unique<worldmap::WorldMap>(worldmap::WorldMap::Context{
+      *api_, *stage_, *dialogs_, gears_, *trad_, device_, newPlayer_, worldmap::WorldMapView::resolve(screens_),
+      [this] { showmenu(); }, [this] { fight_->enterGame(); }});
+  collection_ = std::make_unique<collection::Collection>(collection::Collection::Context{
+      *api_,
+      *stage_,
+      *dialogs_,
+      *trad_,
+      *cards_,
+      device_,
+      summary_,
+      collection::DeckEditorView::resolve(screens_),
+      collection::MarketView::resolve(screens_),
+      [this] { showmenu(); },
+      [this] { fight_->checkExistGame(); },
+      [this] { header_->setPersoBag(); },
+  });
 }
 
 void Gogogo::layOutScreens() {
@@ -260,7 +346,7 @@ void Gogogo::wireMenu() {
       {"btnfriends", &Gogogo::goFriends}, {"btnguilds", &Gogogo::goGuilds}};
   for (const auto& [name, action] : buttons)
     if (DisplayObject* btn = screens_.need<DisplayObject>(QStringLiteral("menub.") + name))
-      btn->addPressHandler([this, action](platform::PointerEvent&) { (this->*action)(); });
+      btn->addPressHandler([this, action = action](platform::PointerEvent&) { (this->*action)(); });
 }
 
 // --- display -------------------------------------------------------------------------
@@ -269,6 +355,7 @@ DisplayObject* Gogogo::ctl(const QString& path) const {
   if (path == "mygear") return gears_.mygear;
   if (path == "yougear") return gears_.yougear;
   if (path == "welcome") return startup_ ? startup_->welcome.data() : nullptr;
+  if (path.startsWith("worldmap.")) return worldMap_ ? worldMap_->control(path.mid(9)) : nullptr;
   return screens_.find(path);
 }
 
@@ -291,12 +378,21 @@ bool Gogogo::shown(const QString& name) const {
 // --- operations ----------------------------------------------------------------------
 
 void Gogogo::showmenu() { startup_->showmenu(); }
-void Gogogo::Login() { startup_->Login(); }
+void Gogogo::Login() {
+  // A replayed fight ends where the client would sign in again.
+  if (replay_) {
+    replay_->ended();
+    return;
+  }
+  startup_->Login();
+}
 void Gogogo::dispReconnect() { recovery_->dispReconnect(); }
 void Gogogo::onError(const QString& what) { recovery_->onError(what); }
 void Gogogo::resetmeall() { recovery_->resetmeall(); }
 void Gogogo::sleep(int ms) { platform::Clock::sleep(ms); }
 void Gogogo::goForum() { platform::Browser::open(settings.forum); }
+void Gogogo::godeck() { collection_->godeck(); }
+void Gogogo::gomarket() { collection_->gomarket(); }
 
 platform::TextField* Gogogo::textMessage(const QString& value, int size, qreal x, qreal y, qreal width, qreal height,
                                          DisplayObject* parent, unsigned colour) {
@@ -305,21 +401,34 @@ platform::TextField* Gogogo::textMessage(const QString& value, int size, qreal x
 
 int Gogogo::randomRange(int min, int max) { return ::randomRange(min, max); }
 
-void Gogogo::onActiv() {
-  if (!fightRequests_->running() && shown("menub")) fightRequests_->start();
+void Gogogo::onActiv() { social_->onActiv(); }
+
+void Gogogo::onDeActiv() { social_->onDeActiv(); }
+
+Json Gogogo::popupPlayer() const {
+  // The player the popup shows: a player of the fight, or one picked in a list.
+  const fight::PlayerPopup& popup = fight_->popup();
+  if (popup.conteneurImagePDI) return popup.conteneurImagePDI->userid;
+  if (popup.myImage2) return popup.myImage2->userid;
+  return social_->currpersoid;
 }
 
-void Gogogo::onDeActiv() { fightRequests_->stop(); }
+void Gogogo::setGlowTarget(DisplayObject* target) {
+  DisplayObject* next = target ? target : screens_.find("menub.btnguilds");
+  if (glow_->glowtarget && glow_->glowtarget != next) platform::Filters::clear(glow_->glowtarget);
+  glow_->glowtarget = next;
+}
 
-// --- screens still to come -------------------------------------------------------------
+social::FightRequestPoll& Gogogo::fightRequests() const { return social_->fightRequests(); }
 
-void Gogogo::startCharacterCreation() { qCWarning(lcTodo) << "character creation is not built yet"; }
-void Gogogo::getAvatar() { qCWarning(lcTodo) << "the avatar gallery is not built yet"; }
-void Gogogo::startFirstFight() { qCWarning(lcTodo) << "the first fight (world map) is not built yet"; }
-void Gogogo::goworld() { qCWarning(lcTodo) << "the world map is not built yet"; }
-void Gogogo::godeck() { qCWarning(lcTodo) << "the deck editor is not built yet"; }
-void Gogogo::gomarket() { qCWarning(lcTodo) << "the market is not built yet"; }
-void Gogogo::goVersus() { qCWarning(lcTodo) << "the versus queue is not built yet"; }
-void Gogogo::goFriends() { qCWarning(lcTodo) << "the friends screen is not built yet"; }
-void Gogogo::goGuilds() { qCWarning(lcTodo) << "the guilds screen is not built yet"; }
-void Gogogo::checkAskFightToMe() { qCWarning(lcTodo) << "the fight-request poll is not built yet"; }
+void Gogogo::startCharacterCreation() { creation_->createPerso(); }
+void Gogogo::getAvatar() { gallery_->getAvatar(); }
+void Gogogo::startFirstFight() { worldMap_->CreateFight(1); }
+void Gogogo::goworld() { worldMap_->goworld(); }
+
+// --- social ----------------------------------------------------------------------------
+
+void Gogogo::goVersus() { social_->goVersus(); }
+void Gogogo::goFriends() { social_->goFriends(); }
+void Gogogo::goGuilds() { social_->goGuilds(); }
+void Gogogo::checkAskFightToMe() { social_->proposalsToMe().checkAskFightToMe(); }

@@ -5,6 +5,7 @@
 #include "Settings.h"
 #include "cards/Catalogue.h"
 #include "net/WebAddress.h"
+#include "platform/ByteChannel.h"
 #include "platform/Screens.h"
 #include "state/DeviceFacts.h"
 #include "state/NewPlayer.h"
@@ -30,6 +31,7 @@ struct PointerEvent;
 namespace net {
 class ApiClient;
 class FightConnection;
+class ReplayByteChannel;
 }  // namespace net
 namespace cache {
 class NetClassFactory;
@@ -42,6 +44,11 @@ class PictureCache;
 }
 namespace character {
 class MenuHeader;
+class CharacterCreation;
+class AvatarGallery;
+}  // namespace character
+namespace worldmap {
+class WorldMap;
 }
 namespace fight {
 class Fight;
@@ -51,9 +58,14 @@ class Cards;
 }
 namespace social {
 class FightRequestPoll;
+class Social;
+}  // namespace social
+namespace collection {
+class Collection;
 }
 
 class Startup;
+class FightReplay;
 class Recovery;
 class DeviceIdentity;
 class GlowPulse;
@@ -61,7 +73,9 @@ class GlowPulse;
 class Gogogo : public QObject {
   Q_OBJECT
  public:
-  Gogogo(const Settings& settings, std::unique_ptr<platform::PushService> push, QObject* parent = nullptr);
+  // fightChannel: the bytes of the fight connection (a TCP connection when none).
+  Gogogo(const Settings& settings, std::unique_ptr<platform::PushService> push,
+         std::unique_ptr<platform::ByteChannel> fightChannel = nullptr, QObject* parent = nullptr);
   ~Gogogo() override;
 
   const Settings settings;
@@ -72,7 +86,8 @@ class Gogogo : public QObject {
   const QStringList& allscreen() const { return screens_.names(); }
   platform::Screens& screens() { return screens_; }
   platform::Screen* screen(const QString& name) const { return screens_.screen(name); }
-  // "menub.worldbtn": a named control of a screen; "mygear", "welcome": members of the main object.
+  // "menub.worldbtn": a named control of a screen; "mygear", "welcome": members of the main object;
+  // "worldmap.3", "worldmap.exit": a dot and the exit button of the open world map.
   // For the automation driver and tests; subsystems hold typed views of their controls.
   platform::DisplayObject* ctl(const QString& path) const;
   template <class T>
@@ -107,10 +122,17 @@ class Gogogo : public QObject {
   Recovery& recovery() const { return *recovery_; }
   DeviceIdentity& identity() const { return *identity_; }
   GlowPulse& glow() const { return *glow_; }
+  // Set when the client plays a recorded fight instead of signing in.
+  FightReplay* replay() const { return replay_.get(); }
   character::MenuHeader& header() const { return *header_; }
+  character::CharacterCreation& creation() const { return *creation_; }
+  character::AvatarGallery& gallery() const { return *gallery_; }
+  worldmap::WorldMap& worldMap() const { return *worldMap_; }
   fight::Fight& fight() const { return *fight_; }
   cards::Cards& cards() const { return *cards_; }
-  social::FightRequestPoll& fightRequests() const { return *fightRequests_; }
+  social::Social& social() const { return *social_; }
+  social::FightRequestPoll& fightRequests() const;
+  collection::Collection& collection() const { return *collection_; }
 
   // --- operations of the main object (named as the game knows them) ---------
   void showmenu();
@@ -126,18 +148,20 @@ class Gogogo : public QObject {
   void onActiv();
   void onDeActiv();
 
-  // Entry points of screens still to come. Each writes a warning to the log
-  // (category "card.todo") and does nothing else, so a dead end shows in a debug run.
   void startCharacterCreation();
   void getAvatar();
   void startFirstFight();
   void goworld();
-  void godeck();
-  void gomarket();
+
+  // The social screens and the poll for fight proposals to the player.
   void goVersus();
   void goFriends();
   void goGuilds();
   void checkAskFightToMe();
+
+  // The deck editor and the market.
+  void godeck();
+  void gomarket();
 
  signals:
   // For tests and the automation driver: the chain reached a visible state.
@@ -151,12 +175,14 @@ class Gogogo : public QObject {
   void buildStage();
   void buildScreens();
   void setFrameLabels();
-  void createServices();
+  void createServices(std::unique_ptr<platform::ByteChannel> fightChannel);
   void createSubsystems();
   void layOutScreens();
   void placeDesignMembers();
   void readIdentity();
   void wireMenu();
+  Json popupPlayer() const;
+  void setGlowTarget(platform::DisplayObject* target);
 
   std::unique_ptr<platform::PushService> push_;
   // Before the screens, which draw through it; freed with the main object.
@@ -179,8 +205,14 @@ class Gogogo : public QObject {
   std::unique_ptr<DeviceIdentity> identity_;
   std::unique_ptr<Startup> startup_;
   std::unique_ptr<character::MenuHeader> header_;
+  std::unique_ptr<character::CharacterCreation> creation_;
+  std::unique_ptr<character::AvatarGallery> gallery_;
+  std::unique_ptr<worldmap::WorldMap> worldMap_;
   std::unique_ptr<GlowPulse> glow_;
   std::unique_ptr<cards::Cards> cards_;
   std::unique_ptr<fight::Fight> fight_;
-  std::unique_ptr<social::FightRequestPoll> fightRequests_;
+  std::unique_ptr<social::Social> social_;
+  std::unique_ptr<collection::Collection> collection_;
+  net::ReplayByteChannel* replayChannel_ = nullptr;
+  std::unique_ptr<FightReplay> replay_;
 };

@@ -29,8 +29,8 @@ void cornerFlourish(QPainter& p, const QPointF& at, qreal size, int quadrant) {
   p.restore();
 }
 
-void portraitFrame(QPainter& p, const QRectF& r) {
-  // The picture shows through from (5, 10); the frame draws only the border, a name band and a level seal.
+// The picture shows through from (5, 10); the frame draws only the border and a name band.
+void portraitBorder(QPainter& p, const QRectF& r) {
   QPainterPath ring;
   ring.addRoundedRect(r.adjusted(1, 1, -1, -1), 14, 14);
   QPainterPath hole;
@@ -46,11 +46,15 @@ void portraitFrame(QPainter& p, const QRectF& r) {
   p.setPen(QPen(kGoldDark, 2));
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(QRectF(9, 30, r.width() - 18, r.height() - 39), 8, 8);
-  // The level seal under the level figure.
-  disc(p, QPointF(180, 30), 19, QColor(0xe0, 0x40, 0x40), QColor(0x60, 0x08, 0x10));
-  goldBorder(p, QRectF(161, 11, 38, 38), 19, 2.5);
   cornerFlourish(p, QPointF(12, r.height() - 12), 18, 3);
   cornerFlourish(p, QPointF(r.width() - 12, r.height() - 12), 18, 2);
+}
+
+// With a level seal under the level figure.
+void portraitFrame(QPainter& p, const QRectF& r) {
+  portraitBorder(p, r);
+  disc(p, QPointF(180, 30), 19, QColor(0xe0, 0x40, 0x40), QColor(0x60, 0x08, 0x10));
+  goldBorder(p, QRectF(161, 11, 38, 38), 19, 2.5);
 }
 
 void cardBack(QPainter& p, const QRectF& r) {
@@ -126,6 +130,7 @@ void addFrames(Registry& r) {
   r["DialogBck"] = PictureArt{QSizeF(680, 280), boxBackground, true};
   r["OptionBck"] = PictureArt{QSizeF(380, 490), boxBackground, true};
   r["Persobck"] = PictureArt{QSizeF(210, 210), portraitFrame, false};
+  r["Persoplain"] = PictureArt{QSizeF(210, 210), portraitBorder, false};  // for portraits without a level
   r["bcard"] = PictureArt{QSizeF(680, 470), cardBack, true};
   r["turnmarker"] = PictureArt{QSizeF(160, 160), turnRing, true};
   r["cardfan"] = PictureArt{QSizeF(360, 260), cardFan, false};

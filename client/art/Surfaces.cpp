@@ -168,14 +168,16 @@ void paintPanel(QPainter& p, const QRectF& r, const QString& style, const QStrin
   p.restore();
 }
 
-void paintButton(QPainter& p, const QRectF& r, bool pressed, bool enabled) {
+void paintButton(QPainter& p, const QRectF& r, bool pressed, bool enabled, bool selected) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   const qreal radius = std::min<qreal>(16, r.height() * 0.3);
-  const QRectF plate = r.adjusted(2, 2, -2, pressed ? -2 : -5);
-  const QRectF face = plate.translated(0, pressed ? 2 : 0);
+  // A selected button stays pressed in.
+  const bool down = pressed || selected;
+  const QRectF plate = r.adjusted(2, 2, -2, down ? -2 : -5);
+  const QRectF face = plate.translated(0, down ? 2 : 0).adjusted(0, 0, 0, down ? -2 : 0);
   // The plate's edge, seen below the face when it is up.
-  if (!pressed) {
+  if (!down) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x3a, 0x28, 0x0c, 200));
     p.drawRoundedRect(plate.translated(0, 3), radius, radius);
@@ -188,6 +190,11 @@ void paintButton(QPainter& p, const QRectF& r, bool pressed, bool enabled) {
     // Darker, yet light enough that dark and blue labels still read while the finger is down.
     g.setColorAt(0, QColor(0xc4, 0x98, 0x48));
     g.setColorAt(1, QColor(0x96, 0x6c, 0x28));
+  } else if (selected) {
+    // Lit from within: warmer and brighter than the plates beside it.
+    g.setColorAt(0, QColor(0xff, 0xf4, 0xc0));
+    g.setColorAt(0.55, QColor(0xff, 0xd0, 0x50));
+    g.setColorAt(1, QColor(0xe0, 0x98, 0x20));
   } else {
     // Pale burnished gold: the dark labels and the boxes' blue ones (0x0044AA) both read on it.
     g.setColorAt(0, QColor(0xf6, 0xe0, 0x9e));
@@ -198,7 +205,17 @@ void paintButton(QPainter& p, const QRectF& r, bool pressed, bool enabled) {
   p.setBrush(g);
   p.drawRoundedRect(face, radius, radius);
   kit::goldBorder(p, face, radius, 2);
-  if (!pressed) {
+  if (selected && !pressed) {
+    // A bright rim and an inner glow mark the chosen one.
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 3; ++i) {
+      p.setPen(QPen(QColor(255, 250, 220, 150 - 45 * i), 2));
+      const qreal in = 3 + 2 * i;
+      p.drawRoundedRect(face.adjusted(in, in, -in, -in), std::max<qreal>(2, radius - in),
+                        std::max<qreal>(2, radius - in));
+    }
+  }
+  if (!down) {
     // A soft sheen on the upper half.
     QLinearGradient s(face.topLeft(), QPointF(face.left(), face.center().y()));
     s.setColorAt(0, QColor(255, 240, 200, 70));
@@ -207,6 +224,22 @@ void paintButton(QPainter& p, const QRectF& r, bool pressed, bool enabled) {
     p.setBrush(s);
     p.drawRoundedRect(face.adjusted(4, 3, -4, -face.height() / 2), radius * 0.7, radius * 0.7);
   }
+  p.restore();
+}
+
+void paintSelectionHalo(QPainter& p, const QRectF& r) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  QRadialGradient g(r.center(), std::max(r.width(), r.height()) * 0.56);
+  g.setColorAt(0, QColor(255, 236, 150, 235));
+  g.setColorAt(0.78, QColor(255, 200, 60, 200));
+  g.setColorAt(1, QColor(255, 200, 60, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawEllipse(r);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(255, 246, 200), 2.5));
+  p.drawEllipse(r.adjusted(1.5, 1.5, -1.5, -1.5));
   p.restore();
 }
 

@@ -1,31 +1,75 @@
 #include "Driver.h"
 
 #include "app/Gogogo.h"
+#include "cards/Cards.h"
+#include "cards/Item.h"
+#include "cards/ListItem.h"
+#include "cards/SpriteItem.h"
+#include "collection/Collection.h"
+#include "collection/DeckEditor.h"
+#include "collection/Equipment.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
+#include "social/Social.h"
 #include "ui/DialogueBox.h"
+#include "ui/OptionBox.h"
+#include "ui/Perso.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGraphicsScene>
+#include <algorithm>
 #include <QThread>
 
 namespace automation {
 
 Driver::Driver(Gogogo& main) : m(main) {}
 
-ui::DialogueBox* Driver::topDialog() const {
-  // Items come topmost first.
-  const QList<QGraphicsItem*> items = m.stage().scene()->items();
-  for (QGraphicsItem* it : items)
-    if (auto* box = dynamic_cast<ui::DialogueBox*>(it))
-      if (box->isShown()) return box;
-  return nullptr;
+namespace {
+
+// True when a is drawn over b. The scene's own ordering of all items can lag
+// behind new siblings, so the two are compared where their ancestries part:
+// children are listed in drawing order.
+bool drawnOver(QGraphicsItem* a, QGraphicsItem* b) {
+  QList<QGraphicsItem*> pa, pb;
+  for (QGraphicsItem* i = a; i; i = i->parentItem()) pa.prepend(i);
+  for (QGraphicsItem* i = b; i; i = i->parentItem()) pb.prepend(i);
+  int n = 0;
+  while (n < pa.size() && n < pb.size() && pa[n] == pb[n]) ++n;
+  if (n == pa.size() || n == pb.size()) return pa.size() > pb.size();  // a child is drawn over its parent
+  if (n == 0) return pa[0]->zValue() > pb[0]->zValue();
+  const QList<QGraphicsItem*> siblings = pa[n - 1]->childItems();
+  return siblings.indexOf(pa[n]) > siblings.indexOf(pb[n]);
 }
+
+template <class Box>
+Box* topmost(QGraphicsScene* scene) {
+  Box* top = nullptr;
+  for (QGraphicsItem* it : scene->items())
+    if (auto* box = dynamic_cast<Box*>(it))
+      if (box->isShown() && (!top || drawnOver(box, top))) top = box;
+  return top;
+}
+
+}  // namespace
+
+ui::DialogueBox* Driver::topDialog() const { return topmost<ui::DialogueBox>(m.stage().scene()); }
+
+ui::OptionBox* Driver::topOptionBox() const { return topmost<ui::OptionBox>(m.stage().scene()); }
 
 platform::DisplayObject* Driver::find(const QString& path, QString* why) const {
   platform::DisplayObject* found = nullptr;
-  if (path.startsWith("dialog.")) {
+  if (path.startsWith("option.")) {
+    ui::OptionBox* box = topOptionBox();
+    if (!box) {
+      if (why) *why = "no option box is shown";
+      return nullptr;
+    }
+    for (platform::TextField* b : box->buttonarr)
+      if (b->text() == path.mid(7)) found = b;
+  } else if (path.startsWith("perso:")) {
+    found = m.social().portrait(json::fromQString(path.mid(6)));
+  } else if (path.startsWith("dialog.")) {
     ui::DialogueBox* box = topDialog();
     if (!box) {
       if (why) *why = "no dialog box is shown";
@@ -50,6 +94,17 @@ platform::DisplayObject* Driver::find(const QString& path, QString* why) const {
         break;
       }
     }
+  } else if (path.startsWith("list:")) {
+    // "list:lib:1": the first card of the card list "lib", whatever its copy id.
+    const QString name = path.section(':', 1, 1);
+    const int place = path.section(':', 2, 2).toInt();
+    const cards::Cards& c = m.cards();
+    for (cards::ListItem* list :
+         {c.myLReady, c.myLMyInused, c.myLYourInused, c.myLLib, c.myLBag, c.myMLLib, c.myMLSold, c.myMLMarket})
+      if (list && list->mh == name && place >= 1 && place <= list->getCount()) found = list->getItem(place - 1)->boxMC;
+  } else if (path.startsWith("slot:")) {
+    // "slot:erarm": the card the deck editor shows in that equipment slot.
+    if (cards::Item* held = m.collection().deck().equipment().allequipitem.value(path.mid(5))) found = held->boxMC;
   } else {
     found = m.ctl(path);
   }
@@ -103,14 +158,22 @@ bool Driver::waitUntil(const std::function<bool()>& pred, int timeoutMs) {
 }
 
 bool Driver::waitShown(const QString& path, bool shown, int timeoutMs, QString* why) {
+  return waitShown(QStringList{path}, shown, timeoutMs, why);
+}
+
+bool Driver::waitShown(const QStringList& paths, bool shown, int timeoutMs, QString* why) {
+  const auto isShown = [this](const QString& path) {
+    platform::DisplayObject* o = find(path);
+    return o && o->isShown();
+  };
   const bool ok = waitUntil(
       [&] {
-        platform::DisplayObject* o = find(path);
-        return shown ? (o && o->isShown()) : (!o || !o->isShown());
+        return shown ? std::any_of(paths.begin(), paths.end(), isShown)
+                     : std::none_of(paths.begin(), paths.end(), isShown);
       },
       timeoutMs);
   if (!ok && why)
-    *why = QString("%1 did not become %2 within %3 ms").arg(path, shown ? "shown" : "hidden").arg(timeoutMs);
+    *why = QString("%1 did not become %2 within %3 ms").arg(paths.join('|'), shown ? "shown" : "hidden").arg(timeoutMs);
   return ok;
 }
 

@@ -19,25 +19,21 @@ void LocalCacheLoader::load(const QString& url, Loaded loaded, Failed failed) {
 }
 
 void LocalCacheLoader::readStored(const QString& path) {
-  auto self = shared_from_this();
-  platform::PictureLoader::loadFile(
-      path,
-      [self, loaded = loaded_](const QPixmap& pixmap) {
-        if (loaded) loaded(pixmap);
-      },
-      [self, failed = failed_] {
-        if (failed) failed();
-      });
+  // Cut short or damaged: fetched again rather than failing at every start.
+  forward(&platform::PictureLoader::loadFile, path, [this, path] { discardStored(path); });
 }
 
-void LocalCacheLoader::loadUncached() {
+void LocalCacheLoader::loadUncached() { forward(&platform::PictureLoader::load, url_, failed_); }
+
+void LocalCacheLoader::forward(void (*load)(const QString&, Loaded, Failed), const QString& where, Failed failed) {
+  // The callbacks keep this loader alive until one of them has run.
   auto self = shared_from_this();
-  platform::PictureLoader::load(
-      url_,
+  load(
+      where,
       [self, loaded = loaded_](const QPixmap& pixmap) {
         if (loaded) loaded(pixmap);
       },
-      [self, failed = failed_] {
+      [self, failed = std::move(failed)] {
         if (failed) failed();
       });
 }

@@ -52,8 +52,6 @@ CardsView CardsView::resolve(platform::Screens& s) {
   v.myMLib = s.need<ScrollPane>("market.myMLib");
   v.myMSold = s.need<ScrollPane>("market.myMSold");
   v.myMMarket = s.need<ScrollPane>("market.myMMarket");
-  for (const QString& key : Cards::equipKeys())
-    if (platform::DisplayObject* slot = s.need<platform::DisplayObject>("bag." + key)) v.equipSlots.insert(key, slot);
   v.pimg = s.need<platform::DisplayObject>("pitem.pimg");
   v.bcard = s.need<platform::DisplayObject>("pitem.bcard");
   v.nameg = s.need<TextField>("pitem.nameg");
@@ -77,12 +75,6 @@ Cards::~Cards() {
     if (c && !c->parentItem() && !c->scene()) delete c.data();
 }
 
-const QStringList& Cards::equipKeys() {
-  static const QStringList keys{"eguild", "ehead",     "efeet",     "eneck",     "ebody",     "erarm",
-                                "elarm",  "egauntlet", "erfinger1", "erfinger2", "elfinger1", "elfinger2"};
-  return keys;
-}
-
 ListItem* Cards::makeList(const QString& name, SpriteItem*& box, platform::Screen* sc, platform::ScrollPane* pane,
                           const QString& gearName) {
   box = new SpriteItem(name);
@@ -103,7 +95,6 @@ void Cards::createLists() {
   myLMyInused = makeList("c2", container2, v.onfight, v.mySP2, {});
   myLYourInused = makeList("c3", container3, v.onfight, v.mySP3, {});
   myLOnTrans = makeList("c4", container4, v.onfight, v.mySP4, {});
-  allequip = v.equipSlots;
   myLLib = makeList("lib", containerLib, v.bag, v.myLib, "mlibgear");
   myLBag = makeList("bag", containerBag, v.bag, v.myBag, "mbaggear");
   myMLLib = makeList("mlib", containerMLib, v.market, v.myMLib, "mmlibgear");
@@ -137,7 +128,6 @@ bool Cards::checkZoom(const platform::PointerEvent& e, const QString& id, const 
     if (c.getItemSock) c.getItemSock(id);
   } else
     getItemById(json::fromQString(id));
-  inMouseHandler = false;
   return true;
 }
 

@@ -33,13 +33,12 @@ class Item;
 class ListItem;
 class SpriteItem;
 
-// The controls the card widgets drive: the panes of the nine lists, the
-// equipment slots and the card details popup.
+// The controls the card widgets drive: the panes of the nine lists and the
+// card details popup.
 struct CardsView {
   platform::Screen *onfight = nullptr, *bag = nullptr, *market = nullptr, *pitem = nullptr;
   platform::ScrollPane *mySP = nullptr, *mySP2 = nullptr, *mySP3 = nullptr, *mySP4 = nullptr;
   platform::ScrollPane *myLib = nullptr, *myBag = nullptr, *myMLib = nullptr, *myMSold = nullptr, *myMMarket = nullptr;
-  QHash<QString, platform::DisplayObject*> equipSlots;  // the twelve equipment slots of `bag`
   platform::DisplayObject *pimg = nullptr, *bcard = nullptr;
   platform::TextField *nameg = nullptr, *levelg = nullptr, *actiong = nullptr, *nbuseg = nullptr, *typeg = nullptr,
                       *optg = nullptr, *descg = nullptr;
@@ -67,7 +66,7 @@ class Cards {
   Cards(const Cards&) = delete;
   Cards& operator=(const Cards&) = delete;
 
-  // The four fight lists, the equipment slot map and the five collection lists.
+  // The four fight lists and the five collection lists.
   void createLists();
 
   // The first catalogue record whose id equals id loosely ("7" finds 7 and 7 finds "7"), or nullptr.
@@ -79,7 +78,8 @@ class Cards {
   // The card with that card name in "c1", "c2", "c3", in this order.
   Item* findItemGlobal(const QString& cardName) const;
   // A press in the zoom area opens the details: "sock" by copy id from the fight
-  // server, anything else by item id from the catalogue. True when it did.
+  // server, anything else by item id from the catalogue. True when it did (the
+  // deck editor and the market then lift their tap lock).
   bool checkZoom(const platform::PointerEvent& e, const QString& id, const QString& mode);
   static bool inZoomArea(const QPointF& localPos);  // in unscaled picture coordinates
 
@@ -117,7 +117,6 @@ class Cards {
   SpriteItem* containerMLib = nullptr;
   SpriteItem* containerMSold = nullptr;
   SpriteItem* containerMMarket = nullptr;
-  QHash<QString, platform::DisplayObject*> allequip;
   QPointer<platform::Picture> conteneurImagePID;
 
   PressActions pressActions;
@@ -125,10 +124,6 @@ class Cards {
   const CardEnv& env() const { return env_; }
   // 1 while the popup plays the reward animation (the fight's results set it).
   int pitemanim = 0;
-  // The deck editor's and the market's guard against a second press while one is handled.
-  bool inMouseHandler = false;
-
-  static const QStringList& equipKeys();  // the twelve slot keys
 
  private:
   ListItem* makeList(const QString& name, SpriteItem*& box, platform::Screen* screen, platform::ScrollPane* pane,

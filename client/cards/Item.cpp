@@ -46,7 +46,7 @@ void Item::create(const Json& record) {
   setObjectName(name);
 
   boxMC = new SpriteItem(name);
-  boxMC->fillRect(QSizeF(kBoxWidth, kBoxHeight), QColor::fromRgb(0xFFFFFF));
+  boxMC->fillRect(QSizeF(kBoxWidth, kBoxHeight), QColor::fromRgb(0xFFFFFF), kCornerRadius);
   boxMC->item = this;
   setParent(boxMC);
 
@@ -55,17 +55,29 @@ void Item::create(const Json& record) {
   boxMC->addChildAt(pic_, 0);
   loadPicture();
 
-  if (balance > 0) {
+  setPrice(balance);
+  boxMC->setBitmapCached(true);
+}
+
+void Item::setPrice(int price) {
+  balance = std::max(0, price);
+  if (!boxMC) return;
+  if (balance == 0) {
+    if (myTextBox) delete myTextBox;
+    myTextBox = nullptr;
+    return;
+  }
+  if (!myTextBox) {
     myTextBox = new platform::TextField("price");
     myTextBox->setSize(QSizeF(kBoxWidth - 300, 30));
-    myTextBox->setFormat(priceFormat());
-    myTextBox->setText(QString::number(balance));
     myTextBox->setPos(300, 10);
     // The zoom test reads positions on the picture, so the label must not catch presses.
     myTextBox->setPointerTransparent(true);
     boxMC->addChild(myTextBox);
   }
-  boxMC->setBitmapCached(true);
+  myTextBox->setFormat(priceFormat());
+  myTextBox->setText(QString::number(balance));
+  boxMC->update();
 }
 
 void Item::loadPicture() {

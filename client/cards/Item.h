@@ -27,6 +27,8 @@ class Item : public QObject {
   static constexpr qreal kBoxWidth = 405;
   static constexpr qreal kBoxHeight = 90;
   static constexpr qreal kPictureScale = 1.35;
+  // The small pictures are rounded cards (a radius of 8 of their 300 x 67): the box takes their shape.
+  static constexpr qreal kCornerRadius = 8 * kPictureScale;
 
   explicit Item(const CardEnv& env);
   ~Item() override;
@@ -54,6 +56,8 @@ class Item : public QObject {
   void greenMe();
   void showMe();
   void delMe();
+  // A new asking price: `balance` and the price label (none at 0 or below).
+  void setPrice(int price);
   // A new box showing the loaded small picture at its natural size (shared pixels);
   // nullptr while the picture has not arrived. The caller owns it.
   SpriteItem* getDuplicate() const;

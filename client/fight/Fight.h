@@ -71,6 +71,8 @@ class Fight : public net::FightMessageSink {
     std::function<void()> resetmeall;
     std::function<void()> dispReconnect;
     std::function<void(const QString& what)> onError;
+    // A pending game was found: the versus wait ends (its poll stops, the menu shows, the waiting screen goes).
+    std::function<void()> doExitVersus;
     // Marks the tutorial done, on the device and on the server.
     std::function<void()> doTutoDone;
     // The player's own portrait of the menu header, and putting it back where it belongs.
@@ -141,6 +143,11 @@ class Fight : public net::FightMessageSink {
 
  private:
   void wireConnection(net::FightConnection& connection);
+  // The message being handled was asked for before the player's last move,
+  // which still waits for its answer: it must not redraw what the press changed
+  // (the hand, the playable marks, the pending pane, the gear). True when it is
+  // so; the request of that kind is then written again unless it already was.
+  bool heldForMove(const char* kind, const QString& command);
 
   Context c;
   Game game_;

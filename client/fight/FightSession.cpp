@@ -32,10 +32,7 @@ namespace fight {
 
 FightSession::FightSession(Fight& fight) : f(fight) {}
 
-FightSession::~FightSession() {
-  stopTimers();
-  stopPendingGamePoll();
-}
+FightSession::~FightSession() { stopTimers(); }
 
 // --- finding and entering a game ----------------------------------------------
 
@@ -48,10 +45,8 @@ void FightSession::checkExistGameComplete(const QByteArray& body) {
   auto reply = json::parse(body);
   if (!reply || json::count(json::at(*reply, "gamespending")) == 0) return;
   // Leaving the versus queue: its poll stops before the game is entered.
-  stopPendingGamePoll();
+  if (f.context().doExitVersus) f.context().doExitVersus();
   const FightView& v = f.context().view;
-  platform::setShown(v.menub, true);
-  platform::setShown(v.pvp, false);
   if (!storePendingGame(*reply)) return;
   platform::Clock::sleep(durations::kPendingGamePause);
   platform::setShown(v.menub, false);
@@ -194,16 +189,6 @@ void FightSession::stopTimers() {
   my_timedRProcess = 0;
 }
 
-void FightSession::startPendingGamePoll() {
-  stopPendingGamePoll();
-  my_timedCProcess = platform::Timers::setInterval(durations::kPendingGamePeriod, [this] { checkExistGame(); });
-}
-
-void FightSession::stopPendingGamePoll() {
-  platform::Timers::clear(my_timedCProcess);
-  my_timedCProcess = 0;
-}
-
 bool FightSession::fighting() const { return my_timedProcess != 0; }
 
 void FightSession::refreshmeSock() {
@@ -215,6 +200,11 @@ void FightSession::doRefreshMeComplete(const Json& message) {
   if (json::integer(json::at(message, "length")) == 1) ++refreshcnt;
   if (refreshcnt >= 5) {
     refreshcnt = 0;
+    // An ended fight needs no rebuilt board: the result comes first.
+    if (json::has(message, "victory")) {
+      goResults();
+      return;
+    }
     // The clean-up inside stops the timers; the fight goes on, so they run again.
     if (refreshmeall()) startTimers();
     return;

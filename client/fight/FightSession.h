@@ -38,17 +38,12 @@ class FightSession {
   void clearAllOF();
   void goResults();
 
-  // The pending-game check of the versus queue: every 2000 ms until a game is found.
-  void startPendingGamePoll();
-  void stopPendingGamePoll();
-
   bool fighting() const;
   int refreshcnt = 0;
 
   // Repeating timers; 0 when not running.
   int my_timedProcess = 0;   // the refresh command
   int my_timedRProcess = 0;  // clocks and hurry bar
-  int my_timedCProcess = 0;  // the pending-game check
 
  private:
   // The pending game record (`gamespending`); false when it holds no game.

@@ -1,50 +1,17 @@
 #pragma once
 // The design of every screen as data: its designed size and its named children.
 // platform::ScreenBuilder turns a ScreenDesign into display objects.
-#include <QPointF>
-#include <QRectF>
-#include <QSizeF>
-#include <QString>
-#include <vector>
+#include "platform/ScreenDesign.h"
 
 namespace layout {
 
-enum class Kind {
-  Panel,       // a drawn panel (art style `art`, e.g. "parchment", "inkpanel"), may hold text
-  Text,        // text field: `text` (or `textRow` of the text table), font size, colour, align
-  Input,       // one-line input field
-  Button,      // the game's rounded button with a label (`text` or `textRow`), or an icon (`art`)
-  Picture,     // a design-time picture drawn by code: art name in `art`
-  Clip,        // an animated design-time clip: "gear2" (busy indicator)
-  ScrollPane,  // clipped vertical scroll pane (its content is set by code)
-  Area,        // an empty named container (portrait areas, picture holders, slots)
-};
-
-enum Align { Left = 0, Center = 1, Right = 2 };
-
-struct Control {
-  Kind kind = Kind::Area;
-  QString name;      // instance name: the code finds the child by it
-  QRectF rect;       // in the screen's designed coordinates
-  QString text;      // fixed label or initial text
-  int textRow = -1;  // row of the text table, instead of `text`
-  QString art;       // art name for pictures, panels, icon buttons
-  int fontSize = 24;
-  unsigned colour = 0xFFFFFF;
-  int align = Left;
-  bool wrap = false;
-  bool bold = false;
-  bool visible = true;
-};
-
-struct ScreenDesign {
-  QString name;                   // "onfight", "menub", ...
-  QSizeF size;                    // designed size (before the layout rules scale and move it)
-  QString background;             // art style of the whole screen, "" for none (popups draw a Panel)
-  QPointF iPadOffset;             // added to every child's position on an iPad stage
-  qreal z = 0;                    // drawing order among the screens; equal values keep the registry's order
-  std::vector<Control> controls;  // drawing order: first drawn first
-};
+using Kind = platform::ControlKind;
+using Align = platform::Align;
+using platform::Center;
+using platform::Left;
+using platform::Right;
+using Control = platform::Control;
+using ScreenDesign = platform::ScreenDesign;
 
 // The eighteen screens, in the order of the screen registry.
 const std::vector<ScreenDesign>& screens();

@@ -1,6 +1,6 @@
 #include "Button.h"
 
-#include "art/Art.h"
+#include "Look.h"
 
 #include <QPainter>
 
@@ -16,6 +16,12 @@ void Button::setLabel(const QString& label) {
   label_ = label;
   update();
 }
+void Button::setSelected(bool selected) {
+  if (selected_ == selected) return;
+  selected_ = selected;
+  update();
+}
+
 void Button::setIcon(const QPixmap& icon) {
   drawIcon_ = nullptr;
   icon_ = icon;
@@ -34,22 +40,24 @@ void Button::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
     icon_ = drawIcon_();
     drawIcon_ = nullptr;
   }
+  const Look& look = Look::of(this);
   p->setRenderHint(QPainter::Antialiasing);
   p->setRenderHint(QPainter::SmoothPixmapTransform);
   if (!icon_.isNull()) {
+    if (selected_) look.paintSelectionHalo(*p, r);
     if (pressed_) p->setOpacity(0.7);
     p->drawPixmap(r, icon_, QRectF(icon_.rect()));
     p->setOpacity(1);
   } else {
-    art::paintButton(*p, r, pressed_);
+    look.paintButton(*p, r, pressed_, selected_);
   }
   if (label_.isEmpty()) return;
-  p->setFont(art::copper(fontSize_, true));
+  p->setFont(look.font(fontSize_, true));
   QRectF tr = r.translated(0, pressed_ ? 2 : 0);
   // Dark ink on the gold plate, with a light bevel under it.
-  p->setPen(QColor(255, 246, 210, 170));
+  p->setPen(look.colour(Look::Colour::ButtonBevel));
   p->drawText(tr.translated(0, 1.5), Qt::AlignCenter | Qt::TextWordWrap, label_);
-  p->setPen(pressed_ ? QColor(0x4a, 0x30, 0x10) : art::kTextDark);
+  p->setPen(look.colour(pressed_ || selected_ ? Look::Colour::ButtonTextPressed : Look::Colour::ButtonText));
   p->drawText(tr, Qt::AlignCenter | Qt::TextWordWrap, label_);
 }
 

@@ -21,6 +21,9 @@ class Button : public DisplayObject {
     fontSize_ = size;
     update();
   }
+  // A lit look for the chosen one of a row of buttons (a filter that is on).
+  void setSelected(bool selected);
+  bool selected() const { return selected_; }
   void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
  protected:
@@ -35,6 +38,7 @@ class Button : public DisplayObject {
   std::function<QPixmap()> drawIcon_;
   int fontSize_ = 26;
   bool pressed_ = false;
+  bool selected_ = false;
 };
 
 }  // namespace platform

@@ -145,38 +145,19 @@ QRectF DisplayObject::boundingRect() const {
   return QRectF();
 }
 
-int DisplayObject::addPressHandler(PointerHandler h) {
-  int id = nextHandle++;
-  handlers_[id] = {Kind::Press, std::move(h)};
-  setAcceptedMouseButtons(Qt::LeftButton);
-  return id;
-}
-int DisplayObject::addClickHandler(PointerHandler h) {
-  int id = nextHandle++;
-  handlers_[id] = {Kind::Click, std::move(h)};
-  setAcceptedMouseButtons(Qt::LeftButton);
-  return id;
-}
-int DisplayObject::addMoveHandler(PointerHandler h) {
-  int id = nextHandle++;
-  handlers_[id] = {Kind::Move, std::move(h)};
-  return id;
-}
-int DisplayObject::addReleaseHandler(PointerHandler h) {
-  int id = nextHandle++;
-  handlers_[id] = {Kind::Release, std::move(h)};
+int DisplayObject::addHandler(Pointer kind, PointerHandler h) {
+  const int id = nextHandle++;
+  handlers_[id] = {kind, std::move(h)};
+  // Presses and clicks need the pointer; moves and releases come with the press.
+  if (kind == Pointer::Press || kind == Pointer::Click) setAcceptedMouseButtons(Qt::LeftButton);
   return id;
 }
 void DisplayObject::removeHandler(int handle) { handlers_.erase(handle); }
-void DisplayObject::clearPressHandlers() {
-  std::erase_if(handlers_, [](const auto& e) { return e.second.kind == Kind::Press; });
-}
-void DisplayObject::clearClickHandlers() {
-  std::erase_if(handlers_, [](const auto& e) { return e.second.kind == Kind::Click; });
+void DisplayObject::clearHandlers(Pointer kind) {
+  std::erase_if(handlers_, [kind](const auto& e) { return e.second.kind == kind; });
 }
 void DisplayObject::clearAllHandlers() { handlers_.clear(); }
-bool DisplayObject::hasPressHandlers() const { return hasHandlers(Kind::Press); }
-bool DisplayObject::hasHandlers(Kind kind) const {
+bool DisplayObject::hasHandlers(Pointer kind) const {
   for (const auto& [id, e] : handlers_)
     if (e.kind == kind) return true;
   return false;
@@ -187,25 +168,34 @@ void DisplayObject::setPointerTransparent(bool transparent) {
   setData(0, transparent);
 }
 
+// A handler may delete objects, add or remove handlers: the handlers of the
+// moment are run one by one while their object is alive.
+bool DisplayObject::run(Pointer kind, const PointerEvent& event) {
+  std::vector<PointerHandler> fns;
+  for (const auto& [id, entry] : handlers_)
+    if (entry.kind == kind) fns.push_back(entry.fn);
+  QPointer<DisplayObject> self(this);
+  for (auto& fn : fns) {
+    if (!self) return false;
+    PointerEvent pe = event;
+    fn(pe);
+  }
+  return !self.isNull();
+}
+
 // Runs the handlers of `kind` on the target and then on each parent, like a
-// bubbling pointer event. A handler may delete objects, so every step is guarded.
-void DisplayObject::bubble(Kind kind, QGraphicsSceneMouseEvent* e, DisplayObject* target) {
+// bubbling pointer event.
+void DisplayObject::bubble(Pointer kind, QGraphicsSceneMouseEvent* e, DisplayObject* target) {
   QList<QPointer<DisplayObject>> chain;
   for (DisplayObject* o = target; o; o = o->parentObject()) chain.append(o);
+  PointerEvent pe;
+  pe.stagePos = e->scenePos();
+  pe.target = target;
+  pe.localPos = target ? target->mapFromScene(e->scenePos()) : e->pos();
   for (const QPointer<DisplayObject>& o : chain) {
     if (!o) return;
-    std::vector<PointerHandler> fns;
-    for (const auto& [id, entry] : o->handlers_)
-      if (entry.kind == kind) fns.push_back(entry.fn);
-    for (auto& fn : fns) {
-      if (!o) return;
-      PointerEvent pe;
-      pe.stagePos = e->scenePos();
-      pe.target = target;
-      pe.localPos = target ? target->mapFromScene(e->scenePos()) : e->pos();
-      pe.currentTarget = o;
-      fn(pe);
-    }
+    pe.currentTarget = o;
+    if (!o->run(kind, pe)) return;
   }
 }
 
@@ -231,45 +221,32 @@ void DisplayObject::mousePressEvent(QGraphicsSceneMouseEvent* e) {
   DisplayObject* target = deepestAt(this, e->scenePos());
   pressTarget_ = target;
   pressedChanged(true);
-  bubble(Kind::Press, e, target);
+  bubble(Pointer::Press, e, target);
 }
 
-void DisplayObject::mouseMoveEvent(QGraphicsSceneMouseEvent* e) {
+// Moves and releases go to the object that holds the pointer, not to its parents.
+static PointerEvent onSelf(DisplayObject* self, QGraphicsSceneMouseEvent* e) {
   PointerEvent pe;
-  std::vector<PointerHandler> fns;
-  for (const auto& [id, entry] : handlers_)
-    if (entry.kind == Kind::Move) fns.push_back(entry.fn);
-  QPointer<DisplayObject> self(this);
-  for (auto& fn : fns) {
-    if (!self) return;
-    pe.stagePos = e->scenePos();
-    pe.localPos = e->pos();
-    pe.target = pe.currentTarget = this;
-    fn(pe);
-  }
+  pe.stagePos = e->scenePos();
+  pe.localPos = e->pos();
+  pe.target = pe.currentTarget = self;
+  return pe;
 }
+
+void DisplayObject::mouseMoveEvent(QGraphicsSceneMouseEvent* e) { run(Pointer::Move, onSelf(this, e)); }
 
 void DisplayObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* e) {
-  QPointer<DisplayObject> self(this);
   pressedChanged(false);
-  {
-    std::vector<PointerHandler> fns;
-    for (const auto& [id, entry] : handlers_)
-      if (entry.kind == Kind::Release) fns.push_back(entry.fn);
-    for (auto& fn : fns) {
-      if (!self) return;
-      PointerEvent pe;
-      pe.stagePos = e->scenePos();
-      pe.localPos = e->pos();
-      pe.target = pe.currentTarget = this;
-      fn(pe);
-    }
-  }
-  if (!self) return;
+  if (!run(Pointer::Release, onSelf(this, e))) return;
   // A click is a press and a release over the same object.
   DisplayObject* target = pressTarget_;
   if (target && isShown() && boundingRect().united(childrenBoundingRect()).contains(e->pos()))
-    bubble(Kind::Click, e, target);
+    bubble(Pointer::Click, e, target);
+}
+
+bool DisplayObject::sceneEvent(QEvent* e) {
+  if (e->type() == QEvent::UngrabMouse) pressedChanged(false);
+  return QGraphicsObject::sceneEvent(e);
 }
 
 }  // namespace platform

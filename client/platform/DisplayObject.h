@@ -80,16 +80,23 @@ class DisplayObject : public QGraphicsObject {
   // (under an animation, a pulse, a moving card) is then copied, not redrawn.
   void setBitmapCachedOnRedraw(bool on = true) { cacheOnRedraw_ = on; }
 
-  // Handlers. Press = pointer down. Returns a handle for removal.
-  int addPressHandler(PointerHandler h);
-  int addClickHandler(PointerHandler h);
-  int addMoveHandler(PointerHandler h);  // while this object holds the pointer
-  int addReleaseHandler(PointerHandler h);
+  // Pointer handlers. Press = pointer down; click = press and release over the
+  // same object; move and release while this object holds the pointer. Press
+  // and click handlers run on the object under the pointer, then on each parent.
+  enum class Pointer { Press, Click, Move, Release };
+  // Returns a handle for removal.
+  int addHandler(Pointer kind, PointerHandler h);
+  int addPressHandler(PointerHandler h) { return addHandler(Pointer::Press, std::move(h)); }
+  int addClickHandler(PointerHandler h) { return addHandler(Pointer::Click, std::move(h)); }
+  int addMoveHandler(PointerHandler h) { return addHandler(Pointer::Move, std::move(h)); }
+  int addReleaseHandler(PointerHandler h) { return addHandler(Pointer::Release, std::move(h)); }
   void removeHandler(int handle);
-  void clearPressHandlers();
-  void clearClickHandlers();
+  void clearHandlers(Pointer kind);
+  void clearPressHandlers() { clearHandlers(Pointer::Press); }
+  void clearClickHandlers() { clearHandlers(Pointer::Click); }
   void clearAllHandlers();
-  bool hasPressHandlers() const;
+  bool hasHandlers(Pointer kind) const;
+  bool hasPressHandlers() const { return hasHandlers(Pointer::Press); }
   // Let presses fall through to what lies below (the object and its subtree).
   void setPointerTransparent(bool transparent);
 
@@ -102,18 +109,20 @@ class DisplayObject : public QGraphicsObject {
   void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
   void mouseMoveEvent(QGraphicsSceneMouseEvent* e) override;
   void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
+  // A press whose object is hidden before the release (a menu button that leaves the menu) gets no release.
+  bool sceneEvent(QEvent* e) override;
   // Pressed look for buttons.
   virtual void pressedChanged(bool) {}
 
  private:
-  enum class Kind { Press, Click, Move, Release };
   struct Entry {
-    Kind kind;
+    Pointer kind;
     PointerHandler fn;
   };
   void applyTransform();
-  void bubble(Kind kind, QGraphicsSceneMouseEvent* e, DisplayObject* target);
-  bool hasHandlers(Kind kind) const;
+  // Runs this object's handlers of one kind; false when a handler deleted the object.
+  bool run(Pointer kind, const PointerEvent& event);
+  void bubble(Pointer kind, QGraphicsSceneMouseEvent* e, DisplayObject* target);
 
   QString name_;
   QSizeF explicitSize_;

@@ -4,57 +4,28 @@
 #include "Picture.h"
 #include "ScrollPane.h"
 #include "TextField.h"
-#include "art/Art.h"
-
-#include <QPainter>
+#include "Look.h"
 
 namespace platform {
-
-Screen::Screen(const QString& name, const QSizeF& size, const QString& background)
-    : DisplayObject(name), background_(background) {
-  setSize(size);
-  if (!background_.isEmpty()) {
-    setAcceptedMouseButtons(Qt::LeftButton);
-    setBitmapCachedOnRedraw();
-  }
-}
-
-void Screen::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
-  if (background_.isEmpty()) return;
-  drawing();
-  art::paintScreenBackground(*p, boundingRect(), background_);
-}
-
-Panel::Panel(const QString& name, const QSizeF& size, const QString& style, const QString& label)
-    : DisplayObject(name), style_(style), label_(label) {
-  setSize(size);
-  setAcceptedMouseButtons(Qt::LeftButton);
-  setBitmapCachedOnRedraw();
-}
-
-void Panel::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
-  drawing();
-  art::paintPanel(*p, boundingRect(), style_, label_);
-}
 
 namespace {
 
 // Eighteen screens are built at start and two show: each picture is drawn when first shown.
-std::function<QPixmap()> drawn(const QString& name, const QSizeF& size) {
-  return [name, size] { return art::picture(name, size); };
+std::function<QPixmap()> drawn(const Look& look, const QString& name, const QSizeF& size) {
+  return [&look, name, size] { return look.picture(name, size); };
 }
 
 }  // namespace
 
-DisplayObject* ScreenBuilder::buildControl(const layout::Control& c, const RowText& rowText) {
+DisplayObject* ScreenBuilder::buildControl(const Control& c, const RowText& rowText, const Look& look) {
   const QString label = c.textRow >= 0 && rowText ? rowText(c.textRow) : c.text;
   DisplayObject* obj = nullptr;
   switch (c.kind) {
-    case layout::Kind::Panel: {
+    case ControlKind::Panel: {
       obj = new Panel(c.name, c.rect.size(), c.art.isEmpty() ? "parchment" : c.art, label);
       break;
     }
-    case layout::Kind::Text: {
+    case ControlKind::Text: {
       auto* t = new TextField(c.name);
       t->setSize(c.rect.size());
       t->setFormat({QString(), c.fontSize, QColor::fromRgb(c.colour), c.align, c.bold});
@@ -63,59 +34,59 @@ DisplayObject* ScreenBuilder::buildControl(const layout::Control& c, const RowTe
       obj = t;
       break;
     }
-    case layout::Kind::Input: {
+    case ControlKind::Input: {
       auto* t = new InputField(c.name);
       t->setSize(c.rect.size());
       t->setFormat({QString(), c.fontSize, QColor::fromRgb(c.colour), c.align, c.bold});
-      t->setBackground(art::kParchment);
+      t->setBackground(look.colour(Look::Colour::Field));
       t->setText(label);
       obj = t;
       break;
     }
-    case layout::Kind::Button: {
+    case ControlKind::Button: {
       auto* b = new Button(c.name);
       b->setSize(c.rect.size());
       b->setLabel(label);
       b->setFontSize(c.fontSize);
-      if (!c.art.isEmpty()) b->setIconSource(drawn(c.art, c.rect.size()));
+      if (!c.art.isEmpty()) b->setIconSource(drawn(look, c.art, c.rect.size()));
       obj = b;
       break;
     }
-    case layout::Kind::Picture: {
+    case ControlKind::Picture: {
       auto* pic = new Picture(c.name);
-      pic->setPixmapSource(art::pixelSize(c.art, c.rect.size()), drawn(c.art, c.rect.size()));
+      pic->setPixmapSource(look.pictureSize(c.art, c.rect.size()), drawn(look, c.art, c.rect.size()));
       obj = pic;
       break;
     }
-    case layout::Kind::Clip: {
-      const QString name = c.art.isEmpty() ? "gear2" : c.art;
+    case ControlKind::Clip: {
       auto* clip = new Clip(QPixmap(), c.name);
-      clip->setPixmapSource(art::pixelSize(name, c.rect.size()), drawn(name, c.rect.size()));
+      clip->setPixmapSource(look.pictureSize(c.art, c.rect.size()), drawn(look, c.art, c.rect.size()));
       obj = clip;
       break;
     }
-    case layout::Kind::ScrollPane: {
+    case ControlKind::ScrollPane: {
       auto* pane = new ScrollPane(c.name);
       pane->setPaneSize(c.rect.width(), c.rect.height());
       obj = pane;
       break;
     }
-    case layout::Kind::Area: {
+    case ControlKind::Area: {
       obj = new DisplayObject(c.name);
       obj->setSize(c.rect.size());
       break;
     }
   }
   obj->setPos(c.rect.topLeft());
+  if (c.scale != 1) obj->setScaleXY(c.scale, c.scale);
   obj->setVisible(c.visible);
   return obj;
 }
 
-Screen* ScreenBuilder::build(const layout::ScreenDesign& design, bool iPad, const RowText& rowText) {
+Screen* ScreenBuilder::build(const ScreenDesign& design, bool iPad, const RowText& rowText, const Look& look) {
   auto* screen = new Screen(design.name, design.size, design.background);
   screen->setZValue(design.z);
-  for (const layout::Control& c : design.controls) {
-    DisplayObject* obj = buildControl(c, rowText);
+  for (const Control& c : design.controls) {
+    DisplayObject* obj = buildControl(c, rowText, look);
     if (iPad) obj->setPos(obj->pos() + design.iPadOffset);
     screen->addChild(obj);
   }

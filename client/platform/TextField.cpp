@@ -1,6 +1,6 @@
 #include "TextField.h"
 
-#include "art/Art.h"
+#include "Look.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -46,18 +46,33 @@ void TextField::setShadow(bool shadow) {
 }
 
 QFont TextField::font() const {
-  QFont f = format_.family.isEmpty() ? art::copper(format_.size, format_.bold) : QFont(format_.family);
+  QFont f = format_.family.isEmpty() ? Look::of(this).font(format_.size, format_.bold) : QFont(format_.family);
   f.setPixelSize(std::max(1, format_.size));
   f.setBold(format_.bold);
   return f;
 }
+
+namespace {
+
+// French sets a space before ? ! : ; and » and after «: wrapping never breaks there.
+QString keptTogether(QString text) {
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i] != u' ') continue;
+    const bool beforeMark = i + 1 < text.size() && QStringView(u"?!:;\u00BB").contains(text[i + 1]);
+    const bool afterQuote = i > 0 && text[i - 1] == QChar(0x00AB);
+    if (beforeMark || afterQuote) text[i] = QChar(0x00A0);
+  }
+  return text;
+}
+
+}  // namespace
 
 void TextField::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   drawing();
   const QRectF r = boundingRect();
   if (background_.isValid()) {
     p->setRenderHint(QPainter::Antialiasing);
-    p->setPen(QPen(art::kGoldDark, 2));
+    p->setPen(QPen(Look::of(this).colour(Look::Colour::AccentDark), 2));
     p->setBrush(background_);
     p->drawRoundedRect(r.adjusted(1, 1, -1, -1), 6, 6);
   }
@@ -68,12 +83,13 @@ void TextField::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   opt.setAlignment(h | (wrap_ ? Qt::AlignTop : Qt::AlignVCenter));
   opt.setWrapMode(wrap_ ? QTextOption::WordWrap : QTextOption::NoWrap);
   QRectF inner = background_.isValid() ? r.adjusted(8, 0, -8, 0) : r;
+  const QString shown = wrap_ ? keptTogether(text_) : text_;
   if (shadow_ && format_.colour.lightness() > 128) {
     p->setPen(QColor(0, 0, 0, 150));
-    p->drawText(inner.translated(1.5, 1.5), text_, opt);
+    p->drawText(inner.translated(1.5, 1.5), shown, opt);
   }
   p->setPen(format_.colour);
-  p->drawText(inner, text_, opt);
+  p->drawText(inner, shown, opt);
 }
 
 InputField::InputField(const QString& name, QGraphicsItem* parent) : TextField(name, parent) {

@@ -105,7 +105,7 @@ constexpr Entry kTable[] = {
     {Text::GoldsSuffix, " golds", " golds"},
     {Text::BoundLabel, " \nBound : ", " \nBound : "},
     {Text::Loading, "Preparing the arena...", "Préparation de l'arène..."},
-    {Text::Tagline, "Duel. Collect. Conquer.", "Combattez. Collectionnez. Conquérez."},
+    {Text::Tagline, "Duel. Collect. Conquer.", "Duel. Cartes. Conquête."},
     {Text::MenuXp, "XP :", "XP :"},
     {Text::MenuLevel, "Level :", "Niveau :"},
     {Text::AvatarButton, "Avatar", "Avatar"},
@@ -190,6 +190,17 @@ constexpr Entry kTable[] = {
     {Text::Ranking, "Ranking", "Classement"},
     {Text::Create, "Create", "Créer"},
     {Text::Invite, "Invite", "Inviter"},
+    // social: friends, fight requests, guilds, rankings
+    {Text::NoFriendRequest, "No pending friends request !", "No pending friends request !"},
+    {Text::OptionShow, "Show", "Show"},
+    {Text::OptionFight, "Fight", "Fight"},
+    {Text::OptionRemove, "Remove", "Remove"},
+    {Text::OptionExit, "Exit", "Exit"},
+    {Text::RemoveFriend, "Remove %1 from your friends ?", "Retirer %1 de vos amis ?"},
+    {Text::ProposalWithdrawn, "The fight proposal was withdrawn.", "La proposition de combat a été retirée."},
+    // A new player's road: character creation, avatar gallery, world map.
+    {Text::NameNotSent, "Your name could not be sent. Please try again.",
+     "Votre nom n'a pas pu être envoyé. Réessayez."},
 };
 
 constexpr int kCount = int(Text::Count);

@@ -161,6 +161,17 @@ enum class Text : int {
   Ranking,
   Create,
   Invite,
+  // Social: friends, fight requests, guilds, rankings.
+  NoFriendRequest,  // the same in both languages
+  OptionShow,       // the friend's option box: English in both languages
+  OptionFight,
+  OptionRemove,
+  OptionExit,
+  RemoveFriend,  // %1: the friend's pseudonym
+  ProposalWithdrawn,
+
+  // A new player's road: character creation, avatar gallery, world map.
+  NameNotSent,
 
   Count
 };

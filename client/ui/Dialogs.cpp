@@ -15,7 +15,7 @@ DialogueBox* Dialogs::message(const Message& m) {
   const Button second = m.buttons.size() > 1 ? m.buttons[1] : Button{};
   auto* box = new DialogueBox(m.text, first.label, first.action, second.label, second.action, m.input, nullptr, parent);
   const QPointF centre = parent->mapFromScene(QPointF(stage_.size().width() / 2.0, stage_.size().height() / 2.0));
-  box->setPos(centre - QPointF(box->width() / 2, box->height() / 2));
+  box->setPos(m.at.value_or(centre - QPointF(box->width() / 2, box->height() / 2)));
   box->setZValue(top ? layers::kTopDialog : layers::kDialog);
   (m.slot == Slot::Second ? bd2 : bd) = box;
   return box;

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -37,6 +38,9 @@ class Dialogs {
     platform::DisplayObject* screen = nullptr;
     bool input = false;  // a one-line input field under the text
     Slot slot = Slot::First;
+    // The box's top-left in its parent's coordinates, for screens that say where their boxes go
+    // (DialogueBox::size() gives the box's size); unset: centred on the stage.
+    std::optional<QPointF> at = std::nullopt;
   };
 
   explicit Dialogs(platform::Stage& stage);

@@ -33,7 +33,7 @@ ApiServer::ApiServer(ApiContext& context) : context_(context) {
   addRankRoutes(router_, context_);
 }
 
-HttpReply ApiServer::handle(const QHttpServerRequest& request) const {
+HttpReply ApiServer::handle(const HttpRequest& request) const {
   const ApiReply reply = dispatch(request);
   HttpReply http;
   http.status = reply.status;
@@ -42,7 +42,7 @@ HttpReply ApiServer::handle(const QHttpServerRequest& request) const {
   return http;
 }
 
-ApiReply ApiServer::dispatch(const QHttpServerRequest& request) const {
+ApiReply ApiServer::dispatch(const HttpRequest& request) const {
   QString path = request.url().path(QUrl::FullyDecoded);
   if (path != kBase && !path.startsWith(kBase + '/')) return ApiReply::error("unknown call", 404);
   path = path.mid(kBase.size());
@@ -61,13 +61,13 @@ ApiReply ApiServer::dispatch(const QHttpServerRequest& request) const {
     if (call.userId <= 0) return ApiReply::error("unauthorized", 401);
     context_.presence.touch(call.userId, context_.now());
   }
-  if (request.body().size() > kMaxBody) return ApiReply::error("request too large", 413);
+  if (request.body.size() > kMaxBody) return ApiReply::error("request too large", 413);
   call.query = QUrlQuery(request.url().query(QUrl::FullyEncoded));
-  if (call.method != QLatin1String("GET")) call.form = formVariables(request.body());
+  if (call.method != QLatin1String("GET")) call.form = formVariables(request.body);
   return (*match.handler)(call);
 }
 
-qint64 ApiServer::tokenOwner(const QHttpServerRequest& request) const {
+qint64 ApiServer::tokenOwner(const HttpRequest& request) const {
   const QByteArray value = headerValue(request, "Authorization").trimmed();
   static const QByteArray scheme = "Bearer ";
   if (!value.startsWith(scheme)) return 0;

@@ -12,11 +12,11 @@ class ApiServer {
   static constexpr qsizetype kMaxBody = 1 << 20;
 
   explicit ApiServer(ApiContext& context);
-  HttpReply handle(const QHttpServerRequest& request) const;
+  HttpReply handle(const HttpRequest& request) const;
 
  private:
-  ApiReply dispatch(const QHttpServerRequest& request) const;
-  qint64 tokenOwner(const QHttpServerRequest& request) const;
+  ApiReply dispatch(const HttpRequest& request) const;
+  qint64 tokenOwner(const HttpRequest& request) const;
 
   ApiContext& context_;
   ApiRouter router_;

@@ -1,47 +1,55 @@
 #pragma once
-// One HTTP listener: every request goes to a single handler after it has been
-// recorded, whatever its method or path.
-#include <QAbstractHttpServer>
+// One HTTP port: connections are accepted (a bounded number per source), and
+// every request goes to a single handler after it has been recorded, whatever
+// its method or path.
+#include "HttpConnection.h"
+#include "HttpRequest.h"
+
 #include <QByteArray>
-#include <QHttpServerRequest>
+#include <QHash>
+#include <QHostAddress>
+#include <QObject>
+#include <QRandomGenerator>
+#include <QTcpServer>
 #include <functional>
 
 namespace sandbox {
 
-struct HttpReply {
-  int status = 200;
-  QByteArray contentType = "application/json; charset=utf-8";
-  QByteArray body;
-};
-
 // "GET", "POST", ... as the request line had it.
-QString methodName(const QHttpServerRequest& request);
+QString methodName(const HttpRequest& request);
 // The request target: path and query as sent, e.g. "/V1/users/?id=me".
-QString requestTarget(const QHttpServerRequest& request);
+QString requestTarget(const HttpRequest& request);
 // A header's value, names compared without case; empty when absent.
-QByteArray headerValue(const QHttpServerRequest& request, const QByteArray& name);
+QByteArray headerValue(const HttpRequest& request, const QByteArray& name);
 
-class HttpEndpoint : public QAbstractHttpServer {
+class HttpEndpoint : public QObject {
   Q_OBJECT
  public:
-  using Handler = std::function<HttpReply(const QHttpServerRequest&)>;
-  using Recorder = std::function<void(const QHttpServerRequest&)>;
+  using Handler = std::function<HttpReply(const HttpRequest&)>;
+  using Recorder = std::function<void(const HttpRequest&)>;
 
-  // A connection that sends more than this without completing a request is cut:
-  // the server would otherwise hold all of it in memory.
-  static constexpr qint64 kMaxRequestBytes = 4 * 1024 * 1024;
+  struct Limits {
+    HttpTiming timing;
+    // Enough for hundreds of clients behind one address (every loopback client is one source).
+    int maxConnectionsPerSource = 512;
+    quint32 seed = 1;  // of the reply delay's jitter
+  };
 
-  HttpEndpoint(Handler handler, Recorder recorder, QObject* parent = nullptr);
-  // Listens through a server that counts each connection's bytes; returns the port, 0 on failure.
+  HttpEndpoint(Handler handler, Recorder recorder, Limits limits, QObject* parent = nullptr);
+  // Returns the port, 0 on failure.
   quint16 listen(const QHostAddress& address, quint16 port);
 
- protected:
-  bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
-  void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
-
  private:
+  void accept(QTcpSocket* socket);
+  HttpReply answer(const HttpRequest& request);
+  int replyDelay();
+
   Handler handler_;
   Recorder recorder_;
+  Limits limits_;
+  QTcpServer server_;
+  QHash<QString, int> openBySource_;
+  QRandomGenerator jitter_;
 };
 
 }  // namespace sandbox

@@ -2,24 +2,35 @@
 
 #include "FightGame.h"
 #include "FightReplies.h"
+#include "SignInLimiter.h"
+#include "SignInLine.h"
 
 #include <QTcpSocket>
-#include <QTimer>
 
 namespace sandbox {
 namespace {
-constexpr int kMaxUserIdDigits = 18;
-constexpr int kAuthTimeoutMs = 15000;
 constexpr int kRefusedCloseMs = 500;
+
+// What a wrong line is compared with when there is no password to compare, so
+// that an unknown user or a finished game costs the same as a wrong password.
+const QByteArray& standInPassword() {
+  static const QByteArray text(SignInLine::kPasswordLength, '\x7f');
+  return text;
+}
 }  // namespace
 
-FightConnection::FightConnection(QTcpSocket* socket, Hooks hooks, QObject* parent)
+FightConnection::FightConnection(QTcpSocket* socket, Hooks hooks, SignInTiming timing, QObject* parent)
     : QObject(parent), socket_(socket), hooks_(std::move(hooks)) {
   socket_->setParent(this);
   connect(socket_, &QTcpSocket::readyRead, this, &FightConnection::onData);
   connect(socket_, &QTcpSocket::disconnected, this, &QObject::deleteLater);
-  QTimer::singleShot(kAuthTimeoutMs, this, [this] {
-    if (state_ == State::UserId || state_ == State::Password) drop();
+  quiet_.setSingleShot(true);
+  quiet_.setInterval(timing.quietMs);
+  connect(&quiet_, &QTimer::timeout, this, [this] { readSignIn(true); });
+  QTimer::singleShot(timing.deadlineMs, this, [this] {
+    if (state_ != State::SigningIn) return;
+    if (buffer_.isEmpty()) return drop();
+    readSignIn(true);
   });
   if (socket_->bytesAvailable() > 0) QTimer::singleShot(0, this, &FightConnection::onData);
 }
@@ -27,6 +38,7 @@ FightConnection::FightConnection(QTcpSocket* socket, Hooks hooks, QObject* paren
 void FightConnection::drop() {
   state_ = State::Refused;
   buffer_.clear();
+  quiet_.stop();
   socket_->abort();
   deleteLater();
 }
@@ -35,32 +47,35 @@ void FightConnection::onData() {
   const QByteArray data = socket_->readAll();
   if (state_ == State::Refused) return;
   buffer_ += data;
-  if (state_ == State::UserId || state_ == State::Password) readPassword();
+  if (state_ == State::SigningIn) readSignIn(false);
   if (state_ == State::Open) readCommands();
 }
 
-// The line has no terminator, so the password is checked as it arrives: one
-// wrong character refuses at once, the full length accepts.
-void FightConnection::readPassword() {
-  if (state_ == State::UserId) {
-    const int slash = buffer_.indexOf('/');
-    const int digits = slash < 0 ? buffer_.size() : slash;
-    for (int i = 0; i < digits; ++i)
-      if (buffer_[i] < '0' || buffer_[i] > '9') return answerPassword(false);
-    if (digits > kMaxUserIdDigits) return answerPassword(false);
-    if (slash < 0) return;
-    if (slash == 0) return answerPassword(false);
-    seat_ = hooks_.seatOf(buffer_.left(slash).toLongLong());
-    buffer_.remove(0, slash + 1);
-    if (!seat_.game || seat_.password.size() != kPasswordLength) return answerPassword(false);
-    state_ = State::Password;
+void FightConnection::readSignIn(bool whatIsThere) {
+  const std::optional<SignInLine> line = readSignInLine(buffer_, whatIsThere);
+  if (!line) {
+    quiet_.start();
+    return;
   }
+  quiet_.stop();
+  buffer_.remove(0, line->length);
+  answerPassword(accepts(line->user(), line->password));
+}
+
+// Every refusal of a well-formed user id takes the same road: the seat is looked
+// up and a full-length password compared whether or not the user or the game
+// exists, and a shut-out source or game is told so only after the comparison.
+bool FightConnection::accepts(qint64 userId, const QByteArray& password) {
+  seat_ = userId > 0 && hooks_.seatOf ? hooks_.seatOf(userId) : Seat{};
   const QByteArray expected = seat_.password.toLatin1();
-  const int n = std::min<int>(buffer_.size(), kPasswordLength);
-  if (buffer_.left(n) != expected.left(n)) return answerPassword(false);
-  if (n < kPasswordLength) return;
-  buffer_.remove(0, kPasswordLength);
-  answerPassword(true);
+  const bool known = seat_.game && expected.size() == SignInLine::kPasswordLength;
+  const bool same = sameSecret(password, known ? expected : standInPassword());
+  const QString source = socket_->peerAddress().toString();
+  const qint64 idg = known ? seat_.game->idg() : 0;
+  if (hooks_.limiter && hooks_.limiter->shutOut(source, idg)) return false;
+  if (known && same) return true;
+  if (hooks_.limiter) hooks_.limiter->failed(source, idg);
+  return false;
 }
 
 void FightConnection::answerPassword(bool ok) {
@@ -71,6 +86,7 @@ void FightConnection::answerPassword(bool ok) {
     return;
   }
   state_ = State::Refused;
+  seat_ = Seat{};
   buffer_.clear();
   QTimer::singleShot(kRefusedCloseMs, this, [this] { socket_->disconnectFromHost(); });
 }

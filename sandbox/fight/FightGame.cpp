@@ -67,13 +67,13 @@ std::string FightGame::handle(int seat, const QString& command) {
   else if (name == QLatin1String("OP"))
     line = replies::piece(replies::op(r, seat));
   else if (name == QLatin1String("myready"))
-    line = replies::piece(replies::cardList("myready", r.seat(seat).hand));
+    line = cardList(seat, "myready", ShownCards::Place::Hand, r.seat(seat).hand);
   else if (name == QLatin1String("myinused"))
-    line = replies::piece(replies::cardList("myinused", r.seat(seat).inPlay));
+    line = cardList(seat, "myinused", ShownCards::Place::MyPlay, r.seat(seat).inPlay);
   else if (name == QLatin1String("yourinused"))
-    line = replies::piece(replies::cardList("yourinused", r.seat(otherSeat(seat)).inPlay));
+    line = cardList(seat, "yourinused", ShownCards::Place::TheirPlay, r.seat(otherSeat(seat)).inPlay);
   else if (name == QLatin1String("getplayable"))
-    line = replies::piece(replies::playable(r, seat));
+    line = playable(seat);
   else if (name == QLatin1String("ontrans"))
     line = replies::piece(replies::ontrans(r, seat));
   else if (name == QLatin1String("getitem"))
@@ -93,10 +93,28 @@ void FightGame::arrange(const std::function<void(FightRules&)>& change) {
   afterChange();
 }
 
+std::string FightGame::cardList(int seat, const char* key, ShownCards::Place place,
+                                const std::vector<FightCard>& cards) {
+  shown_[seat - 1].showList(place, cards);
+  return replies::piece(replies::cardList(key, cards));
+}
+
+std::string FightGame::playable(int seat) {
+  QStringList names;
+  for (const auto& entry : rules_->playable(seat)) names << entry.first;
+  shown_[seat - 1].showCards(*rules_, seat, names);
+  return replies::piece(replies::playable(*rules_, seat));
+}
+
+// A card is played only from where the seat was last shown it: a second press
+// sent before the board caught up with the first finds it moved or used.
 bool FightGame::move(int seat, const QString& name, const QStringList& args) {
   FightRules& r = *rules_;
-  if (name == QLatin1String("useitem")) return args.size() >= 2 && r.useItem(seat, args[0], args[1]);
-  if (name == QLatin1String("trydblclk")) return !args.isEmpty() && r.tryDblClk(seat, args[0]);
+  const ShownCards& shown = shown_[seat - 1];
+  if (name == QLatin1String("useitem"))
+    return args.size() >= 2 && shown.asShown(r, seat, args[0]) && r.useItem(seat, args[0], args[1]);
+  if (name == QLatin1String("trydblclk"))
+    return !args.isEmpty() && shown.asShown(r, seat, args[0]) && r.tryDblClk(seat, args[0]);
   if (name == QLatin1String("passer")) return r.pass(seat);
   if (name == QLatin1String("next")) return r.next(seat);
   if (name == QLatin1String("goskipnext")) return r.goSkipNext(seat);

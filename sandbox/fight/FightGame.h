@@ -1,6 +1,7 @@
 #pragma once
 // One running game on the fight server: the rules, the computer opponent, the
 // clocks, and what each seat has already been told.
+#include "ShownCards.h"
 #include "rules/ComputerPlayer.h"
 #include "rules/FightRules.h"
 
@@ -37,6 +38,8 @@ class FightGame : public QObject {
   std::string refreshme(int seat);
   std::string getItem(int seat, const QString& arg);
   std::string getPlayAnim(const QStringList& args);
+  std::string cardList(int seat, const char* key, ShownCards::Place place, const std::vector<FightCard>& cards);
+  std::string playable(int seat);
   bool move(int seat, const QString& name, const QStringList& args);
   void tick();
   void afterChange();
@@ -45,6 +48,7 @@ class FightGame : public QObject {
   std::unique_ptr<FightRules> rules_;
   std::unique_ptr<ComputerPlayer> computer_;
   SeatView views_[2];
+  ShownCards shown_[2];
   QTimer clock_, computerTimer_;
   QElapsedTimer elapsed_;
   bool reported_ = false;

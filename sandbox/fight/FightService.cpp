@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <map>
 
 namespace sandbox {
@@ -18,6 +19,9 @@ struct FightService::Impl {
   quint32 seed = 1;
   QTcpServer server;
   QStringList commands;
+  FightConnection::SignInTiming signInTiming;
+  SignInLimiter limiter;
+  int finishedGameKeptMs = kFinishedGameKeptMs;
   std::map<qint64, std::unique_ptr<FightGame>> games;
 
   Impl(const QString& conn, ProfileSource p, quint32 s) : store(conn), profiles(std::move(p)), seed(s) {}
@@ -66,12 +70,21 @@ FightService::FightService(const QString& connectionName, ProfileSource profiles
         if (d->commands.size() >= kMaxRecordedCommands) d->commands.removeFirst();
         d->commands << command;
       };
-      new FightConnection(socket, std::move(hooks), this);
+      hooks.limiter = &d->limiter;
+      new FightConnection(socket, std::move(hooks), d->signInTiming, this);
     }
   });
 }
 
 FightService::~FightService() = default;
+
+void FightService::setSignIn(FightConnection::SignInTiming timing, SignInLimiter::Clock clock) {
+  d->signInTiming = timing;
+  d->limiter.setClock(std::move(clock));
+}
+
+void FightService::setFinishedGameKept(int ms) { d->finishedGameKeptMs = ms; }
+qsizetype FightService::gamesHeld() const { return qsizetype(d->games.size()); }
 
 bool FightService::listen(const QHostAddress& address, quint16 port) { return d->server.listen(address, port); }
 quint16 FightService::port() const { return d->server.serverPort(); }
@@ -114,7 +127,13 @@ qint64 FightService::createGame(qint64 user1, qint64 user2, const ComputerSide& 
   setup.tutorial = tutorial;
   setup.computer2 = user2 == 0 || seat2 == Seat2::Computer;
   auto game = std::make_unique<FightGame>(idg, std::make_unique<FightRules>(p1, p2, gameSeed, setup));
-  connect(game.get(), &FightGame::finished, this, [this, idg](int winner) { finish(idg, winner); });
+  connect(game.get(), &FightGame::finished, this, [this, idg](int winner) {
+    finish(idg, winner);
+    QTimer::singleShot(d->finishedGameKeptMs, this, [this, idg] {
+      const auto it = d->games.find(idg);
+      if (it != d->games.end() && it->second->rules().isOver()) d->games.erase(it);
+    });
+  });
   d->games[idg] = std::move(game);
   return idg;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Runs the games: the TCP fight server, the game records and the results.
+#include "FightConnection.h"
+#include "SignInLimiter.h"
 #include "rules/PlayerProfile.h"
 
 #include <QObject>
@@ -29,6 +31,9 @@ class FightService : public QObject {
   // connectionName: an open QSqlDatabase connection; the service creates its own tables.
   FightService(const QString& connectionName, ProfileSource profiles, quint32 seed, QObject* parent = nullptr);
   ~FightService() override;
+
+  // How sign-ins are timed, and the clock of the limit on failed ones; for connections opened afterwards.
+  void setSignIn(FightConnection::SignInTiming timing, SignInLimiter::Clock clock = {});
 
   bool listen(const QHostAddress& address, quint16 port);  // port 0: any free port
   quint16 port() const;
@@ -63,6 +68,13 @@ class FightService : public QObject {
   // Marks the user's result of game idg paid; false when unknown, not finished or paid already.
   // outcome receives "win" or "loose".
   bool markPaid(qint64 idg, qint64 userId, QString* outcome = nullptr);
+
+  // A finished game still answers its seats this long (their next refreshes
+  // learn the end), then it is let go. Tests shorten it.
+  static constexpr int kFinishedGameKeptMs = 60000;
+  void setFinishedGameKept(int ms);
+  // Games held in memory, running or just finished.
+  qsizetype gamesHeld() const;
 
   // Changes a running game by hand (test knobs); false when idg is not running here.
   bool arrange(qint64 idg, const std::function<void(FightRules&)>& change);

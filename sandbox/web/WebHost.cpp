@@ -15,8 +15,6 @@
 namespace sandbox {
 namespace {
 
-constexpr qsizetype kMaxCachedPictures = 4096;
-
 HttpReply json(const nlohmann::ordered_json& body) {
   return HttpReply{200, "application/json; charset=utf-8", QByteArray::fromStdString(body.dump())};
 }
@@ -39,7 +37,7 @@ int numberBefore(const QString& file, const QString& extension) {
 
 }  // namespace
 
-HttpReply WebHost::handle(const QHttpServerRequest& request) {
+HttpReply WebHost::handle(const HttpRequest& request) {
   const QString path = request.url().path(QUrl::FullyDecoded);
   const QString method = methodName(request);
   if (path == "/welcome/getinfos") return json({{"sessionid", randomHex(16).toStdString()}});
@@ -50,8 +48,8 @@ HttpReply WebHost::handle(const QHttpServerRequest& request) {
 }
 
 // errors null is success; any text is shown to the player as it stands.
-HttpReply WebHost::signUp(const QHttpServerRequest& request) {
-  const std::optional<QString> refusal = signUpForm_.submit(request.body());
+HttpReply WebHost::signUp(const HttpRequest& request) {
+  const std::optional<QString> refusal = signUpForm_.submit(request.body);
   return json({{"errors", refusal ? nlohmann::ordered_json(refusal->toStdString()) : nlohmann::ordered_json()}});
 }
 
@@ -59,7 +57,7 @@ HttpReply WebHost::picture(const QString& path, bool withSuffix) {
   // Only the fight board asks for a portrait with the release suffix; it gets its own drawing.
   const bool boardPortrait = withSuffix && path.startsWith("/image/portrait/");
   const QString key = boardPortrait ? path + "?board" : path;
-  if (const auto cached = pictures_.constFind(key); cached != pictures_.constEnd()) return *cached;
+  if (const auto cached = pictures_.find(key)) return *cached;
   const QString folder = path.section('/', 2, 2);
   const QString file = path.section('/', 3);
   QImage image;
@@ -79,7 +77,6 @@ HttpReply WebHost::picture(const QString& path, bool withSuffix) {
     return notFound();
   }
   HttpReply reply{200, QByteArray(format) == "PNG" ? "image/png" : "image/jpeg", encode(image, format)};
-  if (pictures_.size() >= kMaxCachedPictures) pictures_.clear();  // arbitrary names must not grow it forever
   pictures_.insert(key, reply);
   return reply;
 }

@@ -7,6 +7,8 @@
 #include "fight/Fight.h"
 #include "fight/FightSession.h"
 #include "platform/Timers.h"
+#include "social/Social.h"
+#include "social/VersusQueue.h"
 
 #include <QTest>
 
@@ -21,9 +23,9 @@ class FightEntry : public QObject {
     QVERIFY(f.startClient());
     QVERIFY(f.acceptDownloadAndWaitForMenu());
     Gogogo& c = *f.client;
-    // Waiting in the queue as the versus screen would: its poll asks for a pending game.
+    // Waiting in the queue: a check that asks for no registration starts the poll for a pending game.
     c.show("pvp");
-    c.fight().session().startPendingGamePoll();
+    c.social().versus().checkVersusComplete(R"({"gamespending":""})");
     const int polled = f.countRequests("api", "/V1/games/?id=me");
     QVERIFY(s.waitFor([&] { return f.countRequests("api", "/V1/games/?id=me") > polled; }, "queue-polls"));
     QVERIFY(!c.shown("versus"));
@@ -31,7 +33,7 @@ class FightEntry : public QObject {
     s.idg = f.server->startComputerGame(f.userId);
     QVERIFY(s.idg > 0);
     QVERIFY(s.waitFor([&] { return c.shown("versus"); }, "queue-found-game"));
-    QCOMPARE(c.fight().session().my_timedCProcess, 0);
+    QCOMPARE(c.social().versus().my_timedCProcess, 0);
     QVERIFY(!c.shown("pvp"));
     QVERIFY(!c.shown("menub"));
     QCOMPARE(json::integer(c.fight().game().idg), s.idg);

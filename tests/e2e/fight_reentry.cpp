@@ -17,14 +17,6 @@
 
 namespace {
 
-// Signed in with a computer game waiting, past its presentation screen, the
-// player's move on the board.
-bool inFight(FightSteps& s) {
-  if (!s.prepare()) return false;
-  s.idg = s.f.server->startComputerGame(s.f.userId);
-  return s.idg > 0 && s.startClient() && s.throughPresentation() && s.waitPlayable();
-}
-
 // Back on the board of the same game: a second password accepted, its players
 // asked again, and the hand drawn anew.
 bool backInTheSameGame(FightSteps& s) {
@@ -45,7 +37,7 @@ class FightReentry : public QObject {
   void droppedConnectionShowsReconnectThenReentersTheGame() {
     E2EFixture f;
     FightSteps s(f);
-    QVERIFY(inFight(s));
+    QVERIFY(s.enterComputerFight());
     f.server->dropFightConnections();
     QVERIFY(s.waitFor([&] { return !f.client->socket().isOpen(); }, "dropped"));
     const int checks = f.countRequests("api", "/V1/games/checkresults");
@@ -75,7 +67,7 @@ class FightReentry : public QObject {
   void fightEndingWhileDroppedShowsTheResult() {
     E2EFixture f;
     FightSteps s(f);
-    QVERIFY(inFight(s));
+    QVERIFY(s.enterComputerFight());
     f.server->dropFightConnections();
     QVERIFY(s.waitFor([&] { return !f.client->socket().isOpen(); }, "dropped-end"));
     QVERIFY(s.arrange([](sandbox::FightRules& r) { r.giveUp(1); }));
@@ -90,7 +82,7 @@ class FightReentry : public QObject {
   void reloadButtonReentersTheGame() {
     E2EFixture f;
     FightSteps s(f);
-    QVERIFY(inFight(s));
+    QVERIFY(s.enterComputerFight());
     const int tokens = f.countRequests("api", "/V1/gettoken/");
     QVERIFY(s.press("onfight.reloadbtn"));
     QVERIFY(backInTheSameGame(s));

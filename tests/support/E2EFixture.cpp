@@ -1,8 +1,8 @@
 #include "E2EFixture.h"
 
+#include "DelayingByteChannel.h"
 #include "app/DeviceIdentity.h"
 #include "platform/Browser.h"
-#include "platform/Device.h"
 #include "platform/KeyValueStore.h"
 #include "platform/PushService.h"
 #include "platform/Stage.h"
@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTest>
 #include <QTest>
 
 E2EFixture::E2EFixture() {
@@ -23,7 +22,6 @@ E2EFixture::E2EFixture() {
 E2EFixture::~E2EFixture() {
   stopClient();
   stopServer();
-  platform::Device::reset();
 }
 
 bool E2EFixture::startServer(quint32 seed) {
@@ -52,28 +50,47 @@ bool E2EFixture::restartServer() {
 }
 
 QString E2EFixture::knownDevice(const QString& pseudo) {
-  identity = DeviceIdentity::generateRandomString(10);
-  userId = server->createAccount(identity, pseudo);
-  platform::KeyValueStore store(dataDir(), "qmk");
-  store.set("UUID", identity.toUtf8());
-  store.flush();
+  identity = registerDevice(dataDir(), pseudo, &userId);
   return identity;
 }
 
+QString E2EFixture::registerDevice(const QString& storageDir, const QString& pseudo, qint64* id) {
+  const QString deviceIdentity = DeviceIdentity::generateRandomString(10);
+  *id = server->createAccount(deviceIdentity, pseudo);
+  QDir().mkpath(storageDir);
+  platform::KeyValueStore store(storageDir, "qmk");
+  store.set("UUID", deviceIdentity.toUtf8());
+  store.flush();
+  return deviceIdentity;
+}
+
 bool E2EFixture::startClient(const QSize& stage, const QString& lang) {
-  platform::Device::overrideResolution(stage);
-  platform::Device::overrideLanguage(lang);
-  platform::Device::overrideRuntimeVersionText("LNX 6.4.2");
-  Settings s;
-  s.setApi(QString("http://127.0.0.1:%1/V1").arg(server ? server->apiPort() : options.apiPort));
-  s.myhost = QString("127.0.0.1:%1").arg(server ? server->webPort() : options.webPort);
-  s.dataDirectory = dataDir();
-  s.headless = true;
-  if (!push) push = std::make_unique<platform::DesktopPushService>();
-  client = std::make_unique<Gogogo>(s, std::move(push));
-  client->stage().show();
+  std::unique_ptr<platform::ByteChannel> fight;
+  if (fightDelayMs > 0)
+    fight = std::make_unique<DelayingByteChannel>(std::make_unique<platform::TcpByteChannel>(), fightDelayMs,
+                                                  fightJitterMs);
+  client = makeClient(dataDir(), std::move(push), stage, lang, std::move(fight), recordFight);
   driver = std::make_unique<automation::Driver>(*client);
   return true;
+}
+
+std::unique_ptr<Gogogo> E2EFixture::makeClient(const QString& storageDir,
+                                               std::unique_ptr<platform::PushService> service, const QSize& stage,
+                                               const QString& lang, std::unique_ptr<platform::ByteChannel> fight,
+                                               const QString& recordFightTo) {
+  Settings s;
+  s.stage = stage;
+  s.language = lang;
+  s.runtimeText = "LNX 6.4.2";
+  s.setApi(QString("http://127.0.0.1:%1/V1").arg(server ? server->apiPort() : options.apiPort));
+  s.myhost = QString("127.0.0.1:%1").arg(server ? server->webPort() : options.webPort);
+  s.dataDirectory = storageDir;
+  s.headless = true;
+  s.recordFight = recordFightTo;
+  if (!service) service = std::make_unique<platform::DesktopPushService>();
+  auto made = std::make_unique<Gogogo>(s, std::move(service), std::move(fight));
+  made->stage().show();
+  return made;
 }
 
 void E2EFixture::stopClient() {
@@ -81,12 +98,12 @@ void E2EFixture::stopClient() {
   client.reset();
 }
 
+bool E2EFixture::menuReady(const Gogogo* c) {
+  return c && c->shown("menub") && !c->text("menub.player").isEmpty() && !c->shown("reco");
+}
+
 bool E2EFixture::waitForMenu(int timeoutMs) {
-  return automation::Driver::waitUntil(
-      [this] {
-        return client && client->shown("menub") && !client->text("menub.player").isEmpty() && !client->shown("reco");
-      },
-      timeoutMs);
+  return automation::Driver::waitUntil([this] { return menuReady(client.get()); }, timeoutMs);
 }
 
 bool E2EFixture::acceptDownloadAndWaitForMenu(int timeoutMs) {

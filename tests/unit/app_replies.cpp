@@ -1,6 +1,6 @@
 // Replies that are empty, not JSON, not an object, missing a key or of the
 // wrong type never crash the start-up chain and never leave a silent splash.
-#include "app/Gogogo.h"
+#include "OfflineClient.h"
 #include "app/Startup.h"
 #include "automation/Driver.h"
 #include "character/MenuHeader.h"
@@ -21,15 +21,8 @@
 class AppReplies : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<Gogogo> makeClient(QTemporaryDir& dir) {
-    platform::Timers::setTimeScale(0.1);
-    platform::Device::overrideResolution(QSize(1334, 750));
-    Settings s;
-    s.setApi("http://127.0.0.1:9/V1");  // nothing listens: calls fail
-    s.myhost = "127.0.0.1:9";
-    s.dataDirectory = dir.path();
-    return std::make_unique<Gogogo>(s, std::make_unique<platform::DesktopPushService>());
-  }
+  // Nothing listens: calls fail.
+  std::unique_ptr<Gogogo> makeClient(QTemporaryDir& dir) { return offlineClient(dir.path()); }
 
  private slots:
   void badReplies_data() {
@@ -134,6 +127,11 @@ class AppReplies : public QObject {
     QCOMPARE(s.cntdb, 3);
     QVERIFY(automation::Driver::waitUntil([&] { return s.totdb == 6; }, 20000));
     QCOMPARE(m->ctl("splash.progress")->ownSize().width(), bar + 6);
+    // The groove was sized for the pictures: the bar ends full.
+    platform::DisplayObject* groove = m->ctl("splash.progresstrack");
+    platform::DisplayObject* filled = m->ctl("splash.progress");
+    const qreal margin = filled->x() - groove->x();
+    QVERIFY(qAbs(filled->x() + filled->width() - (groove->x() + groove->width() - margin)) < 0.01);
     QCOMPARE(int(m->catalogue().bigdb().size()), bigdbSize);
     if (!storedMeanwhile.isEmpty()) QCOMPARE(m->store().value(s.storeKey()), storedMeanwhile);
     // Then sign-in: the splash is gone.

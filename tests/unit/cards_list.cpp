@@ -1,6 +1,6 @@
 // Card lists and card views: merging server lists by copy id, row geometry,
 // moves between lists, colour states and what a press on a card reaches.
-#include "app/Gogogo.h"
+#include "OfflineClient.h"
 #include "cards/Cards.h"
 #include "cards/Item.h"
 #include "cards/ListItem.h"
@@ -96,13 +96,8 @@ class CardsList : public QObject {
 
  private slots:
   void initTestCase() {
-    platform::Timers::setTimeScale(0.1);
-    platform::Device::overrideResolution(QSize(1334, 750));
-    Settings s;
-    s.setApi("http://127.0.0.1:9/V1");  // nothing listens: pictures never arrive
-    s.myhost = "127.0.0.1:9";
-    s.dataDirectory = dir.path();
-    m = std::make_unique<Gogogo>(s, std::make_unique<platform::DesktopPushService>());
+    // Nothing listens: pictures never arrive.
+    m = offlineClient(dir.path());
     m->stage().show();
   }
   void cleanupTestCase() {

@@ -1,6 +1,6 @@
 // Catalogue look-ups, the card details popup (its texts, its picture, the
 // reward turn), the zoom area and the lists the main object creates.
-#include "app/Gogogo.h"
+#include "OfflineClient.h"
 #include "cards/Cards.h"
 #include "cards/Item.h"
 #include "cards/ListItem.h"
@@ -47,13 +47,8 @@ class CardsPopup : public QObject {
 
  private slots:
   void initTestCase() {
-    platform::Timers::setTimeScale(0.1);
-    platform::Device::overrideResolution(QSize(1334, 750));
-    Settings s;
-    s.setApi("http://127.0.0.1:9/V1");  // nothing listens: pictures never arrive
-    s.myhost = "127.0.0.1:9";
-    s.dataDirectory = dir.path();
-    m = std::make_unique<Gogogo>(s, std::make_unique<platform::DesktopPushService>());
+    // Nothing listens: pictures never arrive.
+    m = offlineClient(dir.path());
     m->catalogue().setBigdb(J(kCatalogue));
     QVERIFY(pitem());
   }
@@ -143,14 +138,11 @@ class CardsPopup : public QObject {
 
   void checkZoomOpensFromCatalogue() {
     platform::PointerEvent e;
-    m->cards().inMouseHandler = true;
     e.localPos = QPointF(100, 30);
     QVERIFY(!m->cards().checkZoom(e, "12", "http"));
-    QVERIFY(m->cards().inMouseHandler);
     QVERIFY(!pitem()->isVisible());
     e.localPos = QPointF(275, 30);
     QVERIFY(m->cards().checkZoom(e, "12", "http"));
-    QVERIFY(!m->cards().inMouseHandler);
     QVERIFY(pitem()->isVisible());
     QCOMPARE(m->text("pitem.nameg"), QString("Twelve"));
   }
@@ -312,8 +304,6 @@ class CardsPopup : public QObject {
       QVERIFY(l->gear);
       QVERIFY(!l->gear->isVisible());
     }
-    QCOMPARE(c.allequip.size(), 12);
-    QCOMPARE(c.allequip.value("egauntlet"), m->ctl("bag.egauntlet"));
   }
 };
 

@@ -1,6 +1,6 @@
 // The main menu's header: what a character summary puts on the menu (fields,
 // request badges, the own portrait) and where the own portrait goes.
-#include "app/Gogogo.h"
+#include "OfflineClient.h"
 #include "character/MenuHeader.h"
 #include "platform/Device.h"
 #include "platform/PushService.h"
@@ -39,16 +39,22 @@ class CharacterHeader : public QObject {
 
  private slots:
   void init() {
-    platform::Timers::setTimeScale(0.1);
-    platform::Device::overrideResolution(QSize(1334, 750));
-    Settings s;
-    s.setApi("http://127.0.0.1:9/V1");  // nothing listens; no reply reaches the header
-    s.myhost = "127.0.0.1:9";
-    s.dataDirectory = dir.path();
-    m = std::make_unique<Gogogo>(s, std::make_unique<platform::DesktopPushService>());
+    // Nothing listens; no reply reaches the header.
+    m = offlineClient(dir.path());
     m->session().userid = Json(17);
   }
   void cleanup() { m.reset(); }
+
+  // Until the first summary fills it, the menu shows no header at all; an unreadable one changes nothing.
+  void headerWaitsForTheSummary() {
+    m->show("menub");
+    const QStringList header{"menub.headerbg", "menub.playertxt", "menub.player", "menub.gold", "menub.goldcoin"};
+    for (const QString& path : header) QVERIFY2(!m->shown(path), qPrintable(path));
+    m->header().getMyPersoComplete("not json");
+    QVERIFY(!m->shown("menub.player"));
+    m->header().getMyPersoComplete(summary(""));
+    for (const QString& path : header) QVERIFY2(m->shown(path), qPrintable(path));
+  }
 
   void fieldsFromTheSummary() {
     m->header().getMyPersoComplete(summary(""));

@@ -2,7 +2,7 @@
 // with keys of the wrong type, unknown cards, missing lists, deep nesting,
 // huge lines and a connection closed mid-line. Nothing crashes, nothing
 // unexpected is written, and the board keeps what a bad message cannot change.
-#include "fight_client_fixture.h"
+#include "FightClientFixture.h"
 
 #include "cards/Cards.h"
 #include "cards/Item.h"

@@ -1,6 +1,6 @@
 // Playing cards on the board: one-target cards, a choice of targets, the
 // cancel rules, grey cards, the eye icon, and the playable set's colours.
-#include "fight_client_fixture.h"
+#include "FightClientFixture.h"
 
 #include "cards/Cards.h"
 #include "cards/Item.h"

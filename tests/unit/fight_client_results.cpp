@@ -1,6 +1,6 @@
 // The results screens fed with the game API's replies: won cards last to
 // first, then gold and experience, and the replies that show neither.
-#include "fight_client_fixture.h"
+#include "FightClientFixture.h"
 
 #include "cards/Cards.h"
 #include "fight/Results.h"

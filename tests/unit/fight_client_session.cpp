@@ -1,7 +1,7 @@
 // The life of a fight on the client, played line by line over a fake channel:
 // presentation, the change flags, the refresh count, the end by victory, the
 // refused password and the clocks.
-#include "fight_client_fixture.h"
+#include "FightClientFixture.h"
 
 #include "fight/Board.h"
 #include "fight/FightClocks.h"
@@ -110,6 +110,21 @@ class FightClientSession : public QObject {
     QVERIFY(!f.connection->isOpen());
     QCOMPARE(f.main->fight().session().my_timedProcess, 0);
     QCOMPARE(f.main->fight().session().my_timedRProcess, 0);
+    QVERIFY(!f.main->shown("reco"));
+  }
+
+  // The message that makes the count reach five also ends the fight: the end
+  // comes at once, without a rebuild of the board.
+  void victoryOnTheFifthCountedRefreshEndsTheFightAtOnce() {
+    FightClientFixture f;
+    f.enterFight();
+    for (int i = 0; i < 4; ++i) f.line(R"({"rettype":"refreshme","length":1})");
+    f.channel->clearWrites();
+    f.line(R"({"rettype":"refreshme","length":1,"victory":1})");
+    QCOMPARE(f.written(), QString());
+    QVERIFY(!f.connection->isOpen());
+    QCOMPARE(f.fight().session().refreshcnt, 0);
+    QVERIFY(!f.fight().session().fighting());
     QVERIFY(!f.main->shown("reco"));
   }
 

@@ -1,6 +1,6 @@
 // The pending-transactions pane and its turn buttons, fed line by line: what
 // is redrawn, which action a button carries, and where rows and button sit.
-#include "fight_client_fixture.h"
+#include "FightClientFixture.h"
 
 #include "cards/Cards.h"
 #include "cards/SpriteItem.h"

@@ -1,4 +1,5 @@
 // The fight server over real sockets: the password line, framing, commands and results.
+#include "FightPeer.h"
 #include "fight/FightConnection.h"
 #include "fight/FightService.h"
 #include "catalogue/Catalogue.h"
@@ -15,7 +16,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-using Peer = FightPeer;
 constexpr int kWait = FightPeer::kWait;
 
 std::vector<QString> names(const Json& list) {
@@ -48,9 +48,9 @@ class FightProtocolTest : public QObject {
   void cardDetailsComeInTheSeatsLanguage();
 
  private:
-  Peer* signIn(qint64 user);
+  FightPeer* signIn(qint64 user);
   std::unique_ptr<FightService> service;
-  std::vector<std::unique_ptr<Peer>> peers;
+  std::vector<std::unique_ptr<FightPeer>> peers;
   QString connection;
 };
 
@@ -81,11 +81,11 @@ void FightProtocolTest::cleanup() {
   QSqlDatabase::removeDatabase(connection);
 }
 
-Peer* FightProtocolTest::signIn(qint64 user) {
+FightPeer* FightProtocolTest::signIn(qint64 user) {
   auto pending = service->pendingFor(user);
   if (!pending) return nullptr;
-  peers.push_back(std::make_unique<Peer>(service->port()));
-  Peer* peer = peers.back().get();
+  peers.push_back(std::make_unique<FightPeer>(service->port()));
+  FightPeer* peer = peers.back().get();
   if (!peer->connected()) return nullptr;
   peer->send(QByteArray::number(user) + "/" + pending->pwd.toLatin1());
   const Json answer = peer->next("password");
@@ -111,7 +111,7 @@ void FightProtocolTest::passwordLine() {
   QVERIFY(service->createGame(1, 2) > 0);
   const QByteArray earlier = service->pendingFor(1)->pwd.toLatin1();
   const QByteArray pwd = service->pendingFor(1)->pwd.toLatin1();
-  Peer peer(service->port());
+  FightPeer peer(service->port());
   QVERIFY(peer.connected());
   if (how == "right")
     peer.send("1/" + pwd);
@@ -146,7 +146,7 @@ void FightProtocolTest::passwordLine() {
 
 void FightProtocolTest::refusedConnectionIgnoresCommands() {
   QVERIFY(service->createGame(1, 2) > 0);
-  Peer peer(service->port());
+  FightPeer peer(service->port());
   QVERIFY(peer.connected());
   peer.send("1/" + QByteArray(32, '0'));
   QCOMPARE(peer.next("password").value("password", ""), std::string("no"));
@@ -159,7 +159,7 @@ void FightProtocolTest::refusedConnectionIgnoresCommands() {
 
 void FightProtocolTest::severalAndSplitCommands() {
   QVERIFY(service->createGame(1, 2) > 0);
-  Peer* peer = signIn(1);
+  FightPeer* peer = signIn(1);
   QVERIFY(peer);
   peer->send("status|OP|myready|myinused|yourinused|ontrans|");
   QVERIFY(peer->has("ontrans", 1));
@@ -182,7 +182,7 @@ void FightProtocolTest::severalAndSplitCommands() {
   QVERIFY(peer->has("status", 2));
 
   // The opponent, who is not to move, is offered nothing.
-  Peer* other = signIn(2);
+  FightPeer* other = signIn(2);
   QVERIFY(other);
   QVERIFY(other->next("getplayable", "getplayable|")["playable"].empty());
   QCOMPARE(other->next("status", "status|")["myplay"].get<int>(), 0);
@@ -206,7 +206,7 @@ void FightProtocolTest::garbageNeverBreaksTheServer_data() {
 void FightProtocolTest::garbageNeverBreaksTheServer() {
   QFETCH(QByteArray, bytes);
   QVERIFY(service->createGame(1, 2) > 0);
-  Peer* peer = signIn(1);
+  FightPeer* peer = signIn(1);
   QVERIFY(peer);
   peer->send(bytes);
   const Json status = peer->next("status", "status|");
@@ -217,21 +217,21 @@ void FightProtocolTest::garbageNeverBreaksTheServer() {
 
 void FightProtocolTest::hugeUnterminatedInputDropsTheConnection() {
   QVERIFY(service->createGame(1, 2) > 0);
-  Peer* peer = signIn(1);
+  FightPeer* peer = signIn(1);
   QVERIFY(peer);
   peer->send(QByteArray(FightConnection::kMaxPending + 4096, 'a'));
   QVERIFY(peer->closedByServer());
-  Peer* again = signIn(1);
+  FightPeer* again = signIn(1);
   QVERIFY(again);
   QCOMPARE(again->next("status", "status|")["myplay"].get<int>(), 1);
 }
 
 void FightProtocolTest::refreshReportsEachSeatsChangesOnce() {
   QVERIFY(service->createGame(1, 2) > 0);
-  Peer* one = signIn(1);
-  Peer* two = signIn(2);
+  FightPeer* one = signIn(1);
+  FightPeer* two = signIn(2);
   QVERIFY(one && two);
-  for (Peer* p : {one, two}) p->next("refreshme", "refreshme|");  // the start of the game
+  for (FightPeer* p : {one, two}) p->next("refreshme", "refreshme|");  // the start of the game
   const Json quiet = one->next("refreshme", "refreshme|");
   QCOMPARE(quiet["length"].get<int>(), 0);
   QVERIFY(quiet["animlist"].empty());
@@ -245,7 +245,7 @@ void FightProtocolTest::refreshReportsEachSeatsChangesOnce() {
   QVERIFY(!equipment.empty());
   one->send(QByteArray::fromStdString("trydblclk/" + equipment + "|"));
   struct Row {
-    Peer* peer;
+    FightPeer* peer;
     int myready, myinused, yourinused;
   };
   for (const Row& row : {Row{one, 1, 1, 0}, Row{two, 0, 0, 1}}) {
@@ -271,13 +271,13 @@ void FightProtocolTest::refreshReportsEachSeatsChangesOnce() {
 
 void FightProtocolTest::giveUpEndsTheGameForBothAndIsPaidOnce() {
   const qint64 idg = service->createGame(1, 2);
-  Peer* one = signIn(1);
-  Peer* two = signIn(2);
+  FightPeer* one = signIn(1);
+  FightPeer* two = signIn(2);
   QVERIFY(one && two);
   QVERIFY(!one->next("refreshme", "refreshme|").contains("victory"));
   QVERIFY(!service->unpaidResultFor(1));
   two->send("killme|");
-  for (Peer* p : {two, one}) {  // two's own connection has surely handled its give-up first
+  for (FightPeer* p : {two, one}) {  // two's own connection has surely handled its give-up first
     const Json refresh = p->next("refreshme", "refreshme|");
     QCOMPARE(refresh.value("victory", ""), std::string("P1"));
     QCOMPARE(refresh["length"].get<int>(), 1);
@@ -302,7 +302,7 @@ void FightProtocolTest::giveUpEndsTheGameForBothAndIsPaidOnce() {
 // next refresh and wins it; a game against the computer is only dropped.
 void FightProtocolTest::leavingForANewGameGivesTheOldOneUp() {
   const qint64 idg = service->createGame(1, 2);
-  Peer* one = signIn(1);
+  FightPeer* one = signIn(1);
   QVERIFY(one);
   QVERIFY(!one->next("refreshme", "refreshme|").contains("victory"));
   const qint64 next = service->createGame(2, 0);
@@ -320,7 +320,7 @@ void FightProtocolTest::leavingForANewGameGivesTheOldOneUp() {
 
 void FightProtocolTest::tutorialAgainstTheComputerIsWonByTwoDaggerBlows() {
   const qint64 idg = service->createGame(1, 0);
-  Peer* peer = signIn(1);
+  FightPeer* peer = signIn(1);
   QVERIFY(peer);
   const auto hand = names(peer->next("myready", "myready|")["myready"]);
   const auto inPlay = names(peer->next("myinused", "myinused|")["myinused"]);
@@ -357,7 +357,7 @@ void FightProtocolTest::tutorialAgainstTheComputerIsWonByTwoDaggerBlows() {
 void FightProtocolTest::computerPlaysCardsTheClientHasNotSeen() {
   QVERIFY(service->createGame(1, 0) > 0);  // the first game is the lesson
   QVERIFY(service->createGame(1, 0) > 0);
-  Peer* peer = signIn(1);
+  FightPeer* peer = signIn(1);
   QVERIFY(peer);
   peer->next("refreshme", "refreshme|");
   Json unseen;
@@ -397,8 +397,8 @@ void FightProtocolTest::usedCardReachesEachSeatOnce() {
   QFETCH(int, itemId);
   QFETCH(bool, fromHand);
   const qint64 idg = service->createGame(1, 2);
-  Peer* one = signIn(1);
-  Peer* two = signIn(2);
+  FightPeer* one = signIn(1);
+  FightPeer* two = signIn(2);
   QVERIFY(one && two);
   FightCard card;
   QVERIFY(service->arrange(idg, [&](FightRules& r) {
@@ -408,7 +408,7 @@ void FightProtocolTest::usedCardReachesEachSeatOnce() {
     (fromHand ? me.hand : me.inPlay).push_back(card);
     me.actionPoints = 10;
   }));
-  for (Peer* p : {one, two}) p->next("refreshme", "refreshme|");
+  for (FightPeer* p : {one, two}) p->next("refreshme", "refreshme|");
   const std::string name = "I" + std::to_string(card.dbid);
   const Json targets = one->next("getplayable", "getplayable|")["playable"][name]["tg"];
   QVERIFY(!targets.empty());
@@ -442,8 +442,8 @@ void FightProtocolTest::usedCardReachesEachSeatOnce() {
 
 void FightProtocolTest::cardDetailsComeInTheSeatsLanguage() {
   QVERIFY(service->createGame(1, 2) > 0);
-  Peer* one = signIn(1);
-  Peer* two = signIn(2);
+  FightPeer* one = signIn(1);
+  FightPeer* two = signIn(2);
   QVERIFY(one && two);
   const Json card = one->next("myready", "myready|")["myready"].at(0);
   const QByteArray ask = "getitem/" + QByteArray::number(card["dbid"].get<qint64>()) + "|";

@@ -1,9 +1,9 @@
 // The fight connection over a fake channel: what the client writes, what it
 // hands on, how it reacts to the channel's events.
 #include "FakeByteChannel.h"
+#include "NullFightSink.h"
 #include "net/FightCommands.h"
 #include "net/FightConnection.h"
-#include "net/FightMessageSink.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -16,32 +16,19 @@ namespace {
 
 // Answers like the fight code would: the presentation after the password,
 // the requests of the change flags, the playable set after the opponent's list.
-class ReplyingSink : public net::FightMessageSink {
+class ReplyingSink : public NullFightSink {
  public:
   explicit ReplyingSink(FightConnection& c) : c_(c) {}
   QStringList rettypes;
   bool closeOnVictory = false;
 
-  void onAnimList(const Json&) override {}
   void onPassword(bool ok) override {
     if (ok) c_.write(FightCommands::players());
   }
-  void doVSComplete(const Json&) override {}
   void doRefreshMeComplete(const Json& m) override {
     if (closeOnVictory && json::has(m, "victory")) c_.close();
   }
-  void doRefreshStatusComplete(const Json&) override {}
-  void doOPComplete(const Json&) override {}
-  void doMyReadyComplete(const Json&) override {}
-  void doMyInUsedComplete(const Json&) override {}
-  void doYourInUsedComplete(const Json&) override {}
   void getPlayableSock() override { c_.write(FightCommands::getplayable()); }
-  void doGetPlayableComplete(const Json&) override {}
-  void doOnTransComplete(const Json&) override {}
-  bool transactionPaneEmpty() const override { return false; }
-  void pitemdo(const Json&) override {}
-  void doPlayAnimComplete(const Json&, const Json&, const Json&) override {}
-  void doItemUseAnimComplete(const Json&, const Json&, const Json&) override {}
   void refreshTest(const Json& m) override {
     rettypes << json::text(json::at(m, "rettype"));
     for (const QString& flag : net::FightDispatcher::flagsToRequest(m)) c_.write(FightCommands::command(flag));

@@ -1,6 +1,7 @@
 // Whatever bytes arrive on the sandbox's fight port, before or after the
 // password line, the sandbox keeps serving: afterwards both players of the
 // game still authenticate and are answered.
+#include "FightPeer.h"
 #include "Sandbox.h"
 
 #include <QNetworkAccessManager>
@@ -14,58 +15,6 @@
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-constexpr int kWait = 10000;
-
-// One connection to the fight port that keeps every message it received.
-class Peer {
- public:
-  explicit Peer(quint16 port) {
-    QObject::connect(&socket, &QTcpSocket::readyRead, [this] { take(); });
-    socket.connectToHost(QHostAddress::LocalHost, port);
-  }
-  bool connected() {
-    return QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::ConnectedState; }, kWait);
-  }
-  void send(const QByteArray& bytes) {
-    socket.write(bytes);
-    socket.flush();
-  }
-  // The next message of this kind, or an empty object.
-  Json next(const std::string& rettype) {
-    const size_t seen = count(rettype);
-    if (!QTest::qWaitFor([&] { return count(rettype) > seen; }, kWait)) return Json::object();
-    for (auto it = messages.rbegin(); it != messages.rend(); ++it)
-      if (it->value("rettype", "") == rettype) return *it;
-    return Json::object();
-  }
-  bool closedByServer() {
-    return QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::UnconnectedState; }, kWait);
-  }
-
-  QTcpSocket socket;
-  std::vector<Json> messages;
-
- private:
-  size_t count(const std::string& rettype) const {
-    size_t n = 0;
-    for (const Json& m : messages) n += m.value("rettype", "") == rettype;
-    return n;
-  }
-  void take() {
-    raw_ += socket.readAll();
-    for (qsizetype nl = raw_.indexOf('\n'); nl >= 0; nl = raw_.indexOf('\n')) {
-      QList<QByteArray> pieces = raw_.left(nl).split('|');
-      raw_.remove(0, nl + 1);
-      pieces.removeLast();
-      for (const QByteArray& piece : pieces) {
-        Json m = Json::parse(piece.toStdString(), nullptr, false);
-        if (m.is_object()) messages.push_back(std::move(m));
-      }
-    }
-  }
-  QByteArray raw_;
-};
 
 QByteArray randomBytes(int size, quint32 seed) {
   QRandomGenerator generator(seed);
@@ -112,7 +61,7 @@ class SandboxFightHostile : public QObject {
   void servesAProperClient(const QString& identity, qint64 user, const char* seat) {
     const Game game = pending(identity);
     QVERIFY(game.port && !game.pwd.isEmpty());
-    Peer peer(game.port);
+    FightPeer peer(game.port);
     QVERIFY(peer.connected());
     peer.send(QByteArray::number(user) + "/" + game.pwd);
     QCOMPARE(peer.next("password").value("password", ""), std::string("ok"));
@@ -186,7 +135,7 @@ class SandboxFightHostile : public QObject {
         .replace("{pwd}", game.pwd)
         .replace("{half}", game.pwd.left(game.pwd.size() / 2));
 
-    Peer hostile(game.port);
+    FightPeer hostile(game.port);
     // A peer that reads nothing: what the server sends piles up on its side.
     hostile.socket.setReadBufferSize(1);
     QVERIFY(hostile.connected());

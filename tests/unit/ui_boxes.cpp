@@ -1,4 +1,5 @@
 // The dialog boxes, the badge and the portrait widget, pressed through a real stage.
+#include "art/ArtLook.h"
 #include "cache/NetClassFactory.h"
 #include "platform/Picture.h"
 #include "platform/Stage.h"
@@ -61,7 +62,7 @@ class UiBoxesTest : public QObject {
  private:
   platform::Stage* stage = nullptr;
   DisplayObject* screen = nullptr;
-  const cache::NetClassFactory plain;  // portraits load straight from the host
+  const cache::NetClassFactory plain{};  // portraits load straight from the host
 
   // Stage position of the centre of one of a box's buttons.
   static QPointF centreOf(const platform::TextField* b) {
@@ -73,7 +74,7 @@ class UiBoxesTest : public QObject {
 
  private slots:
   // The stage lives until the process ends.
-  void initTestCase() { stage = new platform::Stage(QSize(1280, 800)); }
+  void initTestCase() { stage = new platform::Stage(QSize(1280, 800), &art::look()); }
   void init() {
     screen = new DisplayObject("screen");
     stage->root()->addChild(screen);
