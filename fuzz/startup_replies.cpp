@@ -31,6 +31,7 @@ struct StartupChain {
                                  "http://127.0.0.1:9/store",
                                  parts.screens.need<platform::Screen>("splash"),
                                  parts.screens.need<platform::DisplayObject>("splash.progress"),
+                                 parts.screens.need<platform::DisplayObject>("splash.progresstrack"),
                                  parts.screens.need<platform::Screen>("menub"),
                                  [] {},
                                  [] {},
