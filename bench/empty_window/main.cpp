@@ -1,6 +1,7 @@
 // The baseline of the whole-process benches: a window showing the client's
-// stage with nothing on it. It prints "first-frame" once its first frame is
+// stage, in the game's look, with nothing on it. It prints "first-frame" once its first frame is
 // painted and exits then, or with --idle stays up until it is ended.
+#include "art/ArtLook.h"
 #include "platform/Stage.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const bool idle = QCoreApplication::arguments().contains("--idle");
-  platform::Stage stage(QSize(1334, 750));
+  platform::Stage stage(QSize(1334, 750), &art::look());
   stage.setFrameObserver([&stage, idle](const QRegion&, qint64) {
     std::fputs("first-frame\n", stdout);
     std::fflush(stdout);
