@@ -11,7 +11,8 @@ namespace platform {
 
 TextField::TextField(const QString& name, QGraphicsItem* parent) : DisplayObject(name, parent) {
   setSize(QSizeF(100, 30));
-  setBitmapCachedOnRedraw();
+  // Drawn directly, never kept as a bitmap: clocks, scores and the account's
+  // figures change while shown, and a kept bitmap of a text was seen to stay stale.
 }
 
 void TextField::setText(const QString& text) {
@@ -68,7 +69,6 @@ QString keptTogether(QString text) {
 }  // namespace
 
 void TextField::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
-  drawing();
   const QRectF r = boundingRect();
   if (background_.isValid()) {
     p->setRenderHint(QPainter::Antialiasing);
