@@ -145,6 +145,8 @@ class ClientData {
     {
       platform::KeyValueStore store(dir.path(), "qmk");
       store.set("db1", QByteArray::fromStdString(items.dump()));
+      // The pictures' download finished: a start does not resume it.
+      store.set("pictures1", "1");
       store.flush();
     }
     QProcess first;

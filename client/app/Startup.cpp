@@ -112,12 +112,104 @@ Json Startup::catalogueItems(const QByteArray& body) {
   return firstId.is_number() || firstId.is_string() ? items : Json();
 }
 
+namespace {
+
+// The events of a catalogue reply, counted against the reply limits as json::parse
+// counts them, keeping only what catalogueItems looks at: the last `items` of the
+// reply object and the last `id` of that list's first element.
+class CatalogueCheck {
+ public:
+  bool readable() const { return itemsState_ == Items::FirstSeen && (firstId_ == Id::Number || firstId_ == Id::Text); }
+
+  bool null() { return scalar(Id::Other); }
+  bool boolean(bool) { return scalar(Id::Other); }
+  bool number_integer(Json::number_integer_t) { return scalar(Id::Number); }
+  bool number_unsigned(Json::number_unsigned_t) { return scalar(Id::Number); }
+  bool number_float(Json::number_float_t, const Json::string_t&) { return scalar(Id::Number); }
+  bool string(Json::string_t&) { return scalar(Id::Text); }
+  bool binary(Json::binary_t&) { return false; }
+  bool start_object(std::size_t) { return open(true); }
+  bool start_array(std::size_t) { return open(false); }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+  bool key(Json::string_t& name) {
+    if (++keys_.back() > json::kReplyLimits.maxKeysPerObject) return false;
+    const std::size_t depth = keys_.size();
+    if (depth == 1) atItems_ = name == "items";
+    if (depth == 3 && inFirstItem_) atId_ = name == "id";
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const Json::exception&) { return false; }
+
+ private:
+  enum class Items { None, NotList, Empty, FirstSeen };
+  enum class Id { None, Number, Text, Other };
+
+  bool count() { return ++values_ <= json::kReplyLimits.maxValues; }
+  // A value at depth 1 under `items` replaces the earlier one; one at depth 2 in that list may be its first element.
+  void valueStarts(bool list) {
+    const std::size_t depth = keys_.size();
+    if (depth == 1 && topIsObject_ && atItems_) {
+      itemsState_ = list ? Items::Empty : Items::NotList;
+      firstId_ = Id::None;
+      inItems_ = list;
+    } else if (depth == 2 && inItems_ && itemsState_ == Items::Empty) {
+      itemsState_ = Items::FirstSeen;
+      firstStarted_ = true;
+    }
+  }
+  bool scalar(Id kind) {
+    if (!count()) return false;
+    valueStarts(false);
+    if (keys_.size() == 3 && inFirstItem_ && atId_) firstId_ = kind;
+    firstStarted_ = false;
+    return true;
+  }
+  bool open(bool object) {
+    if (keys_.size() >= std::size_t(json::kReplyLimits.maxDepth) || !count()) return false;
+    if (keys_.empty()) topIsObject_ = object;
+    valueStarts(!object);
+    // The first element of the list is an object: its keys are at depth 3.
+    if (firstStarted_ && object)
+      inFirstItem_ = true;
+    else if (keys_.size() == 3 && inFirstItem_ && atId_)
+      firstId_ = Id::Other;
+    firstStarted_ = false;
+    keys_.push_back(0);
+    return true;
+  }
+  bool close() {
+    keys_.pop_back();
+    const std::size_t depth = keys_.size();
+    if (depth == 2) inFirstItem_ = false;
+    if (depth == 1) inItems_ = false;
+    return true;
+  }
+
+  std::vector<std::size_t> keys_;  // per open container: keys written so far
+  std::size_t values_ = 0;
+  bool topIsObject_ = false, atItems_ = false, inItems_ = false, firstStarted_ = false, inFirstItem_ = false,
+       atId_ = false;
+  Items itemsState_ = Items::None;
+  Id firstId_ = Id::None;
+};
+
+}  // namespace
+
+bool Startup::catalogueReadable(const QByteArray& body) {
+  CatalogueCheck check;
+  try {
+    if (!Json::sax_parse(body.constBegin(), body.constEnd(), &check)) return false;
+  } catch (const std::exception&) { return false; }
+  return check.readable();
+}
+
 void Startup::getDb() {
   // A reply that cannot be read is not kept, so that Retry asks the server again.
   c.api.call(
       "/items/list/?full=1&lg=" + c.session.myLang + "&" + c.session.releasedb, "GET", nullptr,
       [this](const QByteArray& b) { getDbComplete(b); }, "getDb", true,
-      [](const QByteArray& b) { return !catalogueItems(b).is_null(); });
+      [](const QByteArray& b) { return catalogueReadable(b); });
 }
 
 void Startup::getDbComplete(const QByteArray& body) {

@@ -97,6 +97,9 @@ class Startup {
   QString picturesKey() const;
   // The `items` of a catalogue reply that the download can start with; null when unreadable.
   static Json catalogueItems(const QByteArray& body);
+  // Whether catalogueItems(body) is not null, found without building the reply:
+  // a cached catalogue is checked at every start.
+  static bool catalogueReadable(const QByteArray& body);
   const QString& storeurl() const { return c.storeurl; }
 
   int cntdb = 0;
