@@ -176,13 +176,21 @@ void Guilds::dispGuilds() {
   std::vector<int> ranks;
   for (const QPointer<ui::Perso>& p : plf) ranks.push_back(p ? p->lvl : 0);
   const auto places = treeLayout(ranks, x);
+  QList<QPointer<ui::Perso>> placed;
   for (int i = 0; i < plf.size(); ++i) {
     ui::Perso* p = plf[i];
-    if (!p || !places[i]) continue;
+    if (!p) continue;
+    // A member the tree has no place for is never shown: it goes at once.
+    if (!places[i]) {
+      delete p;
+      continue;
+    }
     v.guilds->addChild(p);
     p->setPos(places[i]->pos);
     p->setScaleXY(places[i]->scale, places[i]->scale);
+    placed << p;
   }
+  plf = placed;
 }
 
 void Guilds::dispArtefact(qreal x) {
