@@ -130,6 +130,11 @@ void Results::rewClean() {
 }
 
 void Results::doWinEnd() {
+  leaveVictory();
+  f.context().showmenu();
+}
+
+void Results::leaveVictory() {
   const Fight::Context& c = f.context();
   rewtodisp = Json::array();
   c.cards.pitemanim = 0;
@@ -140,7 +145,6 @@ void Results::doWinEnd() {
   if (platform::DisplayObject* btn = c.view.results.victoryBtn) btn->removeHandler(victoryBtn_);
   victoryBtn_ = 0;
   platform::setShown(c.view.results.victory, false);
-  c.showmenu();
 }
 
 }  // namespace fight

@@ -46,11 +46,15 @@ void EraseShape::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   p->restore();
 }
 
-void followShown(DisplayObject* follower, DisplayObject* leader) {
+void followShown(DisplayObject* follower, DisplayObject* leader, DisplayObject* cover) {
   if (!follower || !leader) return;
-  follower->setVisible(leader->isVisible());
-  QObject::connect(leader, &QGraphicsObject::visibleChanged, follower,
-                   [follower, leader] { follower->setVisible(leader->isVisible()); });
+  const QPointer<DisplayObject> hider(cover);
+  const auto update = [follower, leader, hider] {
+    follower->setVisible(leader->isVisible() && !(hider && hider->isVisible()));
+  };
+  update();
+  QObject::connect(leader, &QGraphicsObject::visibleChanged, follower, update);
+  if (cover) QObject::connect(cover, &QGraphicsObject::visibleChanged, follower, update);
 }
 
 }  // namespace platform

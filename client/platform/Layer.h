@@ -27,7 +27,8 @@ class EraseShape : public DisplayObject {
   Form form_;
 };
 
-// Keeps `follower` visible exactly while `leader` is, from now on (until the follower goes).
-void followShown(DisplayObject* follower, DisplayObject* leader);
+// Keeps `follower` visible exactly while `leader` is and `cover`, when given, is not; from now on,
+// until the follower goes.
+void followShown(DisplayObject* follower, DisplayObject* leader, DisplayObject* cover = nullptr);
 
 }  // namespace platform

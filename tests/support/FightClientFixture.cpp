@@ -3,8 +3,10 @@
 #include "fight/FightSession.h"
 #include "platform/Stage.h"
 
-FightClientFixture::FightClientFixture() {
+FightClientFixture::FightClientFixture(QSize stage, const QString& lang) {
   OfflineOptions options;
+  options.stage = stage;
+  options.lang = lang;
   options.servers = OfflineOptions::Servers::Silent;
   options.timeScale = 0.05;
   options.headless = true;

@@ -15,7 +15,7 @@
 
 class FightClientFixture {
  public:
-  FightClientFixture();
+  explicit FightClientFixture(QSize stage = QSize(1334, 750), const QString& lang = "en");
   ~FightClientFixture();
 
   fight::Fight& fight() const { return main->fight(); }

@@ -79,21 +79,29 @@ class PlatformLayer : public QObject {
     QCOMPARE(redPresses, 0);
   }
 
-  void aFollowerIsShownExactlyWhileItsLeaderIs() {
+  void aFollowerIsShownExactlyWhileItsLeaderIsAndItsCoverIsNot() {
     Stage stage(QSize(100, 100));
     auto* leader = new DisplayObject("leader");
+    auto* cover = new DisplayObject("cover");
     auto* follower = new DisplayObject("follower");
-    stage.root()->addChild(leader);
-    stage.root()->addChild(follower);
+    for (DisplayObject* o : {leader, cover, follower}) stage.root()->addChild(o);
     leader->setVisible(false);
-    followShown(follower, leader);
+    cover->setVisible(false);
+    followShown(follower, leader, cover);
     QVERIFY(!follower->isVisible());
     leader->setVisible(true);
     QVERIFY(follower->isVisible());
+    cover->setVisible(true);
+    QVERIFY(!follower->isVisible());
+    cover->setVisible(false);
+    QVERIFY(follower->isVisible());
     leader->setVisible(false);
     QVERIFY(!follower->isVisible());
+    delete cover;
+    leader->setVisible(true);
+    QVERIFY(follower->isVisible());
     delete follower;
-    leader->setVisible(true);  // the follower gone: nothing to follow
+    leader->setVisible(false);  // the follower gone: nothing to follow
   }
 };
 
