@@ -1,7 +1,8 @@
-// cardclient: the card-battle game client.
+// cardclient: the client of the card-battle game Arcane Duels.
 #include "app/Gogogo.h"
 #include "app/DeviceIdentity.h"
 #include "app/Settings.h"
+#include "art/Art.h"
 #include "automation/ScriptRunner.h"
 #include "platform/Browser.h"
 #include "platform/Files.h"
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 int main(int argc, char** argv) {
   // The platform plug-in must be chosen before the application object exists.
@@ -25,13 +27,16 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("cardclient");
   QApplication::setOrganizationName("cardgame");
+  // The window's title.
+  QApplication::setApplicationDisplayName(QString::fromLatin1(art::kGameName));
 
   QCommandLineParser cli;
-  cli.setApplicationDescription("Card battle game client.");
+  cli.setApplicationDescription(QString::fromLatin1(art::kGameName) + " game client.");
   cli.addHelpOption();
   cli.addOptions({
       {"headless", "Run without a window (offscreen platform)."},
       {"script", "Run the driver commands of FILE.", "FILE"},
+      {"verbose", "Echo every script command as it runs."},
       {"data", "Private storage directory (store, cache).", "DIR"},
       {"api", "Game API base, e.g. http://127.0.0.1:8081/V1.", "URL"},
       {"webhost", "Web host for pictures and pages.", "HOST:PORT"},
@@ -39,6 +44,8 @@ int main(int argc, char** argv) {
       {"stage", "Screen resolution as the device reports it.", "WxH"},
       {"os-text", "Runtime version text.", "TEXT"},
       {"identity", "Device identity to use when the device has none yet.", "ID"},
+      {"record-fight", "Write every chunk the fight server sends, with its time, to FILE.", "FILE"},
+      {"replay-fight", "Play a fight recorded with --record-fight, with no server.", "FILE"},
   });
   cli.process(app);
 
@@ -57,6 +64,14 @@ int main(int argc, char** argv) {
     }
     settings.stage = QSize(wh[0].toInt(), wh[1].toInt());
   }
+  if (cli.isSet("record-fight")) settings.recordFight = cli.value("record-fight");
+  if (cli.isSet("replay-fight")) {
+    settings.replayFight = cli.value("replay-fight");
+    if (!platform::Files::isFile(settings.replayFight)) {
+      std::fprintf(stderr, "cardclient: no recording at %s\n", qPrintable(settings.replayFight));
+      return 2;
+    }
+  }
   if (settings.headless) platform::Browser::setRecordOnly(true);
   if (cli.isSet("identity")) {
     if (!DeviceIdentity::isIdentity(cli.value("identity"))) {
@@ -74,20 +89,22 @@ int main(int argc, char** argv) {
   Gogogo main(settings, std::make_unique<platform::DesktopPushService>());
   main.stage().show();
 
+  std::unique_ptr<automation::ScriptRunner> runner;
   if (cli.isSet("script")) {
-    auto* runner = new automation::ScriptRunner(main, [&](int status, const QString& message) {
+    runner = std::make_unique<automation::ScriptRunner>(main, [&](int status, const QString& message) {
       if (!message.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(message));
       if (status >= 0)
         QCoreApplication::exit(status);
       else if (settings.headless)
         QCoreApplication::exit(0);
     });
+    runner->setVerbose(cli.isSet("verbose"));
     QString why;
     if (!runner->load(cli.value("script"), &why)) {
       std::fprintf(stderr, "cardclient: %s\n", qPrintable(why));
       return 2;
     }
-    QTimer::singleShot(0, [runner] { runner->run(); });
+    QTimer::singleShot(0, [r = runner.get()] { r->run(); });
   }
   return app.exec();
 }

@@ -6,6 +6,7 @@
 #include "net/FightConnection.h"
 #include "net/FightDispatcher.h"
 #include "net/FightMessageSink.h"
+#include "FuzzChannel.h"
 #include "platform/ByteChannel.h"
 
 #include <QLoggingCategory>
@@ -13,20 +14,6 @@
 #include <memory>
 
 namespace {
-
-class FuzzChannel : public platform::ByteChannel {
- public:
-  void connectTo(const QString&, quint16) override {
-    open_ = true;
-    emit connected();
-  }
-  bool isOpen() const override { return open_; }
-  bool write(const QByteArray& bytes) override { return open_ && !bytes.isEmpty(); }
-  void close() override { open_ = false; }
-
- private:
-  bool open_ = false;
-};
 
 class LookingSink : public net::FightMessageSink {
  public:

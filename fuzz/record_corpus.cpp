@@ -2,7 +2,9 @@
 // replies to the calls the client makes, and the byte stream of one whole
 // fight against the computer as the fight server sent it over TCP, with the
 // client's questions asked after every refresh as the client asks them.
-//   fuzz_record_corpus OUTDIR   writes OUTDIR/json/* and OUTDIR/fight_stream/*
+//   fuzz_record_corpus OUTDIR   writes OUTDIR/json/*, OUTDIR/fight_stream/*,
+//   OUTDIR/fight_client/* (the same fight, longer slices) and
+//   OUTDIR/startup_replies/* (each start-up reply after the byte that picks its handler)
 #include "Sandbox.h"
 #include "rules/ComputerPlayer.h"
 
@@ -217,6 +219,18 @@ int main(int argc, char** argv) {
                                                 {"checkresults", "/games/checkresults/?id=me"}};
   for (const auto& [name, path] : calls) save(jsonDir, "api-" + name + ".json", get(net, api + path, token));
 
+  // The start-up chain's replies, each after its handler's byte (see startup_replies.cpp).
+  const QString startupDir = out + "/startup_replies";
+  const QList<QPair<char, QString>> startup = {{0, "web-session.json"},
+                                               {1, "api-welcome.json"},
+                                               {2, "api-items-list.json"},
+                                               {3, "api-gettoken.json"},
+                                               {4, "api-users.json"}};
+  for (const auto& [handler, name] : startup) {
+    QFile reply(jsonDir + "/" + name);
+    if (reply.open(QIODevice::ReadOnly)) save(startupDir, name, QByteArray(1, handler) + reply.readAll());
+  }
+
   const QByteArray games = get(net, api + "/games/?id=me", token);
   save(jsonDir, "api-games.json", games);
   const Json pending = Json::parse(games.toStdString(), nullptr, false).value("gamespending", Json());
@@ -227,6 +241,7 @@ int main(int argc, char** argv) {
   RecordedFight fight(server, pending, user);
   const QByteArray stream = fight.play(4000);
   saveStream(out + "/fight_stream", stream, 30, 4);
+  saveStream(out + "/fight_client", stream, 12, 40);
   saveMessages(jsonDir, stream);
   std::printf("recorded %lld bytes in %lld lines\n", qlonglong(stream.size()), qlonglong(stream.count('\n')));
   return 0;

@@ -19,11 +19,12 @@ void GlowPulse::increaseGlow() {
   blurX = std::clamp(blurX + randomRange(-10, 10), 0.0, 255.0);
   blurY = std::clamp(blurY + randomRange(-10, 10), 0.0, 255.0);
   if (rising) {
-    alpha += 0.05;
-    if (alpha > 0.8) rising = false;
+    ++alphaSteps_;
+    if (alphaSteps_ > kTurnDownAbove) rising = false;
   } else {
-    alpha -= 0.05;
-    if (alpha < 0.1) rising = true;
+    --alphaSteps_;
+    if (alphaSteps_ < kTurnUpBelow) rising = true;
   }
+  alpha = alphaSteps_ * kAlphaStep;
   if (glowtarget) platform::Filters::glow(glowtarget, QColor(255, 255, 255), blurX, blurY, alpha);
 }

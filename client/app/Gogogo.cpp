@@ -1,6 +1,9 @@
 #include "Gogogo.h"
 
+#include <QCoreApplication>
+
 #include "DeviceIdentity.h"
+#include "FightReplay.h"
 #include "GlowPulse.h"
 #include "Random.h"
 #include "Recovery.h"
@@ -24,6 +27,7 @@
 #include "layout/LayoutData.h"
 #include "net/ApiClient.h"
 #include "net/FightConnection.h"
+#include "net/FightRecording.h"
 #include "platform/Browser.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -50,7 +54,8 @@
 
 using platform::DisplayObject;
 
-Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push, QObject* parent)
+Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push,
+               std::unique_ptr<platform::ByteChannel> fightChannel, QObject* parent)
     : QObject(parent), settings(s), push_(std::move(push)) {
   if (!push_) push_ = std::make_unique<platform::DesktopPushService>();
   // The language comes first: the screens are built with its texts.
@@ -61,7 +66,7 @@ Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push, Q
   readDeviceFacts();
   buildStage();
   buildScreens();
-  createServices();
+  createServices(std::move(fightChannel));
   // Each subsystem resolves the controls it drives: after the screens are built.
   createSubsystems();
   layOutScreens();
@@ -71,16 +76,27 @@ Gogogo::Gogogo(const Settings& s, std::unique_ptr<platform::PushService> push, Q
   // The sign-in asks for the identity's token: it must be read before the first request.
   readIdentity();
   // The session and welcome requests go out one after the other without waiting.
-  startup_->getSession();
-  startup_->getWelcome();
+  if (!replayChannel_) {
+    startup_->getSession();
+    startup_->getWelcome();
+  }
   wireMenu();
   social_->wire();
   fight_->wireBoard();
   cards_->createLists();
   glow_->start();
+  if (replayChannel_) {
+    replay_ = std::make_unique<FightReplay>(FightReplay::Context{
+        *replayChannel_, *fight_, session_, *store_, catalogue_, screens_.need<platform::Screen>("splash")});
+    replay_->start();
+  }
 }
 
-Gogogo::~Gogogo() = default;
+Gogogo::~Gogogo() {
+  // Controls taken off the stage wait for the event loop to delete them; once the
+  // client goes no loop may run again, so they go first, while what they use is alive.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // --- the constructor's steps ------------------------------------------------------
 
@@ -90,9 +106,12 @@ void Gogogo::readDeviceFacts() {
       settings.runtimeText.isEmpty() ? platform::Device::runtimeVersionText() : settings.runtimeText;
   state::DeviceFacts& d = device_;
   // The stage is landscape whatever the device reports.
-  d.myStageWidth = std::max(res.width(), res.height());
-  d.myStageHeight = std::min(res.width(), res.height());
+  d.screen = QSize(std::max(res.width(), res.height()), std::min(res.width(), res.height()));
   d.myOS = DeviceIdentity::getOS(res, runtime);
+  const DesignStage stage = designStageFor(d.screen, d.myOS == QLatin1String("IPAD"));
+  d.myStageWidth = stage.size.width();
+  d.myStageHeight = stage.size.height();
+  d.iPadStage = stage.iPad;
   d.version = platform::Device::applicationVersion();
   d.mySP1h = d.iPad() ? 730 : 530;
   d.mySP2h = d.iPad() ? 550 : 420;
@@ -102,6 +121,7 @@ void Gogogo::readDeviceFacts() {
 
 void Gogogo::buildStage() {
   stage_ = std::make_unique<platform::Stage>(QSize(device_.myStageWidth, device_.myStageHeight), &art::look());
+  stage_->setScreen(device_.screen);
   stage_->topLayer()->setZValue(layers::kTopLayer);
   dialogs_ = std::make_unique<ui::Dialogs>(*stage_);
 }
@@ -124,7 +144,7 @@ void Gogogo::setFrameLabels() {
   setText("reco.recotxt", trad_->text(Text::ConnectionImpossible));
 }
 
-void Gogogo::createServices() {
+void Gogogo::createServices(std::unique_ptr<platform::ByteChannel> fightChannel) {
   const QString dir = settings.dataDirectory.isEmpty() ? platform::Files::privateDirectory() : settings.dataDirectory;
   // This client's cache, in its own private storage directory.
   loaders_ = std::make_unique<cache::NetClassFactory>();
@@ -133,7 +153,15 @@ void Gogogo::createServices() {
   store_ = std::make_unique<platform::KeyValueStore>(dir, "qmk");
   api_ = std::make_unique<net::ApiClient>(
       settings.apipath, settings.apiHostHeader.toUtf8(), [this](const QString& label) { onError(label); }, *loaders_);
-  socket_ = std::make_unique<net::FightConnection>();
+  if (!fightChannel && !settings.replayFight.isEmpty()) {
+    auto replay = std::make_unique<net::ReplayByteChannel>(platform::Files::read(settings.replayFight));
+    replayChannel_ = replay.get();
+    fightChannel = std::move(replay);
+  } else if (!fightChannel && !settings.recordFight.isEmpty()) {
+    fightChannel = std::make_unique<net::RecordingByteChannel>(
+        std::make_unique<platform::TcpByteChannel>(), settings.recordFight, [this] { return session_.releasedb; });
+  }
+  socket_ = std::make_unique<net::FightConnection>(std::move(fightChannel));
 }
 
 void Gogogo::createSubsystems() {
@@ -161,9 +189,10 @@ void Gogogo::createSubsystems() {
       newPlayer_,
       device_,
       catalogue_,
-      device_.iPad() ? settings.storeIos : settings.storeAndroid,
+      device_.myOS == QLatin1String("IPAD") ? settings.storeIos : settings.storeAndroid,
       screens_.need<platform::Screen>("splash"),
       screens_.need<DisplayObject>("splash.progress"),
+      screens_.need<DisplayObject>("splash.progresstrack"),
       screens_.need<platform::Screen>("menub"),
       [this] { startCharacterCreation(); },
       [this] { getAvatar(); },
@@ -324,7 +353,7 @@ void Gogogo::wireMenu() {
       {"btnfriends", &Gogogo::goFriends}, {"btnguilds", &Gogogo::goGuilds}};
   for (const auto& [name, action] : buttons)
     if (DisplayObject* btn = screens_.need<DisplayObject>(QStringLiteral("menub.") + name))
-      btn->addPressHandler([this, action](platform::PointerEvent&) { (this->*action)(); });
+      btn->addPressHandler([this, action = action](platform::PointerEvent&) { (this->*action)(); });
 }
 
 // --- display -------------------------------------------------------------------------
@@ -357,7 +386,14 @@ bool Gogogo::shown(const QString& name) const {
 // --- operations ----------------------------------------------------------------------
 
 void Gogogo::showmenu() { startup_->showmenu(); }
-void Gogogo::Login() { startup_->Login(); }
+void Gogogo::Login() {
+  // A replayed fight ends where the client would sign in again.
+  if (replay_) {
+    replay_->ended();
+    return;
+  }
+  startup_->Login();
+}
 void Gogogo::dispReconnect() { recovery_->dispReconnect(); }
 void Gogogo::onError(const QString& what) { recovery_->onError(what); }
 void Gogogo::resetmeall() { recovery_->resetmeall(); }

@@ -5,6 +5,7 @@
 #include "Settings.h"
 #include "cards/Catalogue.h"
 #include "net/WebAddress.h"
+#include "platform/ByteChannel.h"
 #include "platform/Screens.h"
 #include "state/DeviceFacts.h"
 #include "state/NewPlayer.h"
@@ -30,6 +31,7 @@ struct PointerEvent;
 namespace net {
 class ApiClient;
 class FightConnection;
+class ReplayByteChannel;
 }  // namespace net
 namespace cache {
 class NetClassFactory;
@@ -63,6 +65,7 @@ class Tutorial;
 }
 
 class Startup;
+class FightReplay;
 class Recovery;
 class DeviceIdentity;
 class GlowPulse;
@@ -70,7 +73,9 @@ class GlowPulse;
 class Gogogo : public QObject {
   Q_OBJECT
  public:
-  Gogogo(const Settings& settings, std::unique_ptr<platform::PushService> push, QObject* parent = nullptr);
+  // fightChannel: the bytes of the fight connection (a TCP connection when none).
+  Gogogo(const Settings& settings, std::unique_ptr<platform::PushService> push,
+         std::unique_ptr<platform::ByteChannel> fightChannel = nullptr, QObject* parent = nullptr);
   ~Gogogo() override;
 
   const Settings settings;
@@ -118,6 +123,8 @@ class Gogogo : public QObject {
   Recovery& recovery() const { return *recovery_; }
   DeviceIdentity& identity() const { return *identity_; }
   GlowPulse& glow() const { return *glow_; }
+  // Set when the client plays a recorded fight instead of signing in.
+  FightReplay* replay() const { return replay_.get(); }
   character::MenuHeader& header() const { return *header_; }
   character::CharacterCreation& creation() const { return *creation_; }
   character::AvatarGallery& gallery() const { return *gallery_; }
@@ -169,7 +176,7 @@ class Gogogo : public QObject {
   void buildStage();
   void buildScreens();
   void setFrameLabels();
-  void createServices();
+  void createServices(std::unique_ptr<platform::ByteChannel> fightChannel);
   void createSubsystems();
   void layOutScreens();
   void placeDesignMembers();
@@ -206,4 +213,6 @@ class Gogogo : public QObject {
   std::unique_ptr<social::Social> social_;
   std::unique_ptr<collection::Collection> collection_;
   std::unique_ptr<tutorial::Tutorial> tutorial_;
+  net::ReplayByteChannel* replayChannel_ = nullptr;
+  std::unique_ptr<FightReplay> replay_;
 };

@@ -1,5 +1,21 @@
 #include "ScreenLayout.h"
 
+#include <cmath>
+
+DesignStage designStageFor(const QSize& screen, bool iPad) {
+  if (iPad) return {QSize(1024, 768), true};
+  for (const QSize named : {QSize(1334, 750), QSize(1280, 720), QSize(1280, 800)})
+    if (screen == named) return {named, false};
+  // 1280 x 720 is left out: it has the proportions of 1334 x 750, the stage the game is drawn for.
+  const DesignStage candidates[] = {{QSize(1334, 750), false}, {QSize(1280, 800), false}, {QSize(1024, 768), true}};
+  const auto ratio = [](const QSize& s) { return double(s.width()) / std::max(1, s.height()); };
+  const DesignStage* best = &candidates[0];
+  for (const DesignStage& c : candidates)
+    if (std::abs(std::log(ratio(c.size) / ratio(screen))) < std::abs(std::log(ratio(best->size) / ratio(screen))))
+      best = &c;
+  return *best;
+}
+
 ScreenLayout::ScreenLayout(int stageWidth, int stageHeight, bool iPad) : W_(stageWidth), H_(stageHeight), iPad_(iPad) {}
 
 ScreenPlacement ScreenLayout::place(const QString& name, const QSizeF& designed) {

@@ -21,6 +21,8 @@ struct Settings {
   QSize stage;          // the resolution as the device reports it
   QString language;     // the device language code
   QString runtimeText;  // the runtime version text
+  QString recordFight;  // a file that receives what every fight server sends
+  QString replayFight;  // a recorded fight to play with no server
 
   // Points the API at another base; the Host header follows its authority.
   void setApi(const QString& base);

@@ -7,6 +7,7 @@
 #include "layout/Layers.h"
 #include "net/ApiClient.h"
 #include "platform/Browser.h"
+#include "platform/Files.h"
 #include "platform/FireEffect.h"
 #include "platform/Http.h"
 #include "platform/KeyValueStore.h"
@@ -20,16 +21,18 @@
 #include "text/Trad.h"
 #include "ui/Dialogs.h"
 
+#include <QFontMetricsF>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcStart, "card.startup", QtWarningMsg)
 
 Startup::Startup(Context context) : c(std::move(context)) {
-  const QPointF centre = c.device.stageCentre();
+  // The name shows in the band under the menu's buttons, where it covers nothing on any stage.
   welcome = new platform::TextField("welcome");
-  welcome->setSize(QSizeF(900, 120));
-  welcome->setFormat({QString(), 80, art::kGold, 1, true});
-  welcome->setPos(centre - QPointF(450, 60));
+  welcome->setSize(QSizeF(900, kWelcomeHeight));
+  welcome->setFormat({QString(), 50, art::kGold, 1, true});
+  welcome->setShadow(true);  // it reads over the flames
+  welcome->setPos(c.device.myStageWidth / 2.0 - 450, c.device.myStageHeight - kWelcomeHeight - 2);
   welcome->setZValue(layers::kWelcome);
   welcome->setVisible(false);
   c.stage.root()->addChild(welcome);
@@ -39,6 +42,7 @@ Startup::Startup(Context context) : c(std::move(context)) {
 }
 
 Startup::~Startup() {
+  platform::Timers::clear(pendingCheck_);
   platform::FrameTicker::remove(fireTick_);
   platform::Timers::clear(fireStop_);
   platform::Timers::clear(fireRemove_);
@@ -55,6 +59,8 @@ long long Startup::releaseNumber(const QString& release) {
 }
 
 QString Startup::storeKey() const { return "db" + c.session.releasedb; }
+
+QString Startup::picturesKey() const { return "pictures" + c.session.releasedb; }
 
 void Startup::getSession() {
   // The session id is still unset at launch, hence "null".
@@ -98,10 +104,20 @@ void Startup::onGetWelcomeComplete(const QByteArray& body) {
   getDb();
 }
 
+Json Startup::catalogueItems(const QByteArray& body) {
+  auto reply = json::parse(body);
+  const Json& items = reply ? json::at(*reply, "items") : Json();
+  // Item 0 must be a record with a usable id: its pictures start the download.
+  const Json& firstId = items.is_array() && !items.empty() ? json::at(items.at(0), "id") : Json();
+  return firstId.is_number() || firstId.is_string() ? items : Json();
+}
+
 void Startup::getDb() {
+  // A reply that cannot be read is not kept, so that Retry asks the server again.
   c.api.call(
       "/items/list/?full=1&lg=" + c.session.myLang + "&" + c.session.releasedb, "GET", nullptr,
-      [this](const QByteArray& b) { getDbComplete(b); }, "getDb", true);
+      [this](const QByteArray& b) { getDbComplete(b); }, "getDb", true,
+      [](const QByteArray& b) { return !catalogueItems(b).is_null(); });
 }
 
 void Startup::getDbComplete(const QByteArray& body) {
@@ -116,7 +132,12 @@ void Startup::getDbComplete(const QByteArray& body) {
   }
   auto stored = json::parse(c.store.value(storeKey()));
   c.catalogue.setBigdb(stored && stored->is_array() ? *stored : Json::array());
-  Login();
+  if (c.store.has(picturesKey())) {
+    Login();
+    return;
+  }
+  // An earlier start stopped during the picture download: it goes on, without asking again.
+  startPictures(c.catalogue.bigdb());
 }
 
 void Startup::doDbComplete() {
@@ -125,18 +146,11 @@ void Startup::doDbComplete() {
     stopWithRetry(Text::CatalogueEmpty, &Startup::getDb);
     return;
   }
-  auto reply = json::parse(pendingDb_);
-  const Json& items = reply ? json::at(*reply, "items") : Json();
-  // Item 0 must be a record with a usable id: its pictures start the download.
-  const Json& firstId = items.is_array() && !items.empty() ? json::at(items.at(0), "id") : Json();
-  if (!reply || !items.is_array() || !(firstId.is_number() || firstId.is_string())) {
+  const Json items = catalogueItems(pendingDb_);
+  if (items.is_null()) {
     stopWithRetry(Text::CatalogueUnreadable, &Startup::getDb);
     return;
   }
-  cntdb = int(items.size());
-  totdb = 0;
-  // The pictures are those of the catalogue just downloaded, whatever the store holds.
-  downloaded_ = items;
   if (!c.store.has(storeKey())) {
     c.catalogue.setBigdb(items);
     c.store.set(storeKey(), QByteArray::fromStdString(items.dump()));
@@ -145,41 +159,107 @@ void Startup::doDbComplete() {
     auto stored = json::parse(c.store.value(storeKey()));
     c.catalogue.setBigdb(stored && stored->is_array() ? *stored : items);
   }
+  // The pictures are those of the catalogue just downloaded, whatever the store holds.
+  startPictures(items);
+}
+
+void Startup::startPictures(const Json& items) {
+  downloaded_ = items.is_array() ? items : Json::array();
+  cntdb = int(downloaded_.size());
+  totdb = 0;
+  fitProgressTrack();
+  if (cntdb == 0) {
+    picturesComplete();
+    return;
+  }
   sendPreCacheUrl();
+}
+
+void Startup::fitProgressTrack() {
+  platform::DisplayObject* bar = c.progress;
+  platform::DisplayObject* track = c.progressTrack;
+  if (!bar || !track || cntdb <= 0) return;
+  const qreal margin = bar->x() - track->x();
+  const qreal start = bar->ownSize().width();
+  const qreal growth = 2.0 * cntdb;
+  // A catalogue too large for the stage gets a bar drawn narrower, so that it still ends full.
+  const qreal room = c.device.myStageWidth - 80 - 2 * margin - start;
+  const qreal shown = std::min(growth, room);
+  const qreal centre = track->x() + track->width() / 2;
+  track->setWidth(start + shown + 2 * margin);
+  track->setX(centre - track->width() / 2);
+  bar->setX(track->x() + margin);
+  bar->setScaleX(shown < growth ? (start + shown) / (start + growth) : 1);
+  if (track->parentObject()) track->parentObject()->update();
 }
 
 void Startup::sendPreCacheUrl() { preCacheUrl(0); }
 
-void Startup::preCacheUrl(int index) {
-  if (index < 0 || index >= int(downloaded_.size())) return;
-  const Json& item = downloaded_.at(index);
+QString Startup::pictureAddress(const Json& item, bool small) const {
+  if (small) return c.web.base() + "/image/itemmin/" + json::text(json::at(item, "id")) + ".jpg?" + c.session.releasedb;
   // A path that would leave the web host gives no address: that load fails and counts as finished.
   const QString pimg = c.web.address(json::text(json::at(item, "pimg")));
-  const QString big = pimg.isEmpty() ? QString() : pimg + "?" + c.session.releasedb;
-  const QString small =
-      c.web.base() + "/image/itemmin/" + json::text(json::at(item, "id")) + ".jpg?" + c.session.releasedb;
+  return pimg.isEmpty() ? QString() : pimg + "?" + c.session.releasedb;
+}
+
+bool Startup::onDevice(const QString& url) const {
+  const std::optional<QString> path = c.loaders.settings().cachePath(url);
+  return path && platform::Files::isFile(*path);
+}
+
+void Startup::preCacheUrl(int index) {
   QPointer<platform::Stage> alive(&c.stage);
-  for (const QString& url : {big, small}) {
-    auto loader = c.loaders.createLoader();
-    loader->load(
-        url,
-        [this, alive](const QPixmap&) {
-          if (alive) preCacheUrlComplete();
-        },
-        [this, alive] {
-          if (alive) preCacheUrlComplete();
-        });
+  // Pictures already on the device finish at once, without a load: a download
+  // resumed after an interrupted start shows only the rest.
+  for (; index >= 0 && index < int(downloaded_.size()); ++index) {
+    QStringList loads;
+    int present = 0;
+    for (bool small : {false, true}) {
+      const QString url = pictureAddress(downloaded_.at(index), small);
+      if (onDevice(url))
+        ++present;
+      else
+        loads << url;
+    }
+    countFinished(present);
+    if (loads.isEmpty()) continue;
+    for (const QString& url : loads) {
+      auto loader = c.loaders.createLoader();
+      loader->load(
+          url,
+          [this, alive](const QPixmap&) {
+            if (alive) preCacheUrlComplete();
+          },
+          [this, alive] {
+            if (alive) preCacheUrlComplete();
+          });
+    }
+    return;
   }
+  if (totdb == 2 * cntdb) picturesComplete();
+}
+
+void Startup::countFinished(int pictures) {
+  if (pictures <= 0) return;
+  if (platform::DisplayObject* bar = c.progress) bar->setWidth(bar->ownSize().width() + pictures);
+  totdb += pictures;
 }
 
 void Startup::preCacheUrlComplete() {
-  if (platform::DisplayObject* bar = c.progress) bar->setWidth(bar->ownSize().width() + 1);
-  ++totdb;
-  if (totdb / 2 == cntdb && totdb % 2 == 0) {
-    Login();
+  countFinished(1);
+  // Both pictures of every item have finished.
+  if (totdb == 2 * cntdb) {
+    picturesComplete();
   } else if (totdb % 2 == 0) {
     preCacheUrl(totdb / 2);
   }
+}
+
+void Startup::picturesComplete() {
+  // Stored with the catalogue: the next start finds the whole set on the device.
+  c.store.set(picturesKey(), "1");
+  c.store.flush();
+  Login();
 }
 
 void Startup::Login() { onLoginComplete(); }
@@ -227,6 +307,10 @@ void Startup::enterLogs(const QByteArray& body) {
   }
   welcome->setText(json::text(json::at(*reply, "pseudo")));
   welcome->setVisible(true);
+  // The flames hug the name itself, not the whole field.
+  const qreal nameWidth =
+      std::min<qreal>(welcome->width(), QFontMetricsF(welcome->font()).horizontalAdvance(welcome->text()));
+  if (fire) fire->setCore(QRectF(750 - nameWidth / 2, 250 - kWelcomeHeight / 2.0 + 6, nameWidth, kWelcomeHeight - 12));
   c.session.balance = json::at(*reply, "balance");
   c.session.tutodone = json::at(*reply, "tuto");
   c.session.userid = json::at(*reply, "userid");
@@ -238,14 +322,33 @@ void Startup::enterLogs(const QByteArray& body) {
     c.startFirstFight();
   } else {
     showmenu();
-    c.checkExistGame();
+    lookForWaitingGame();
   }
+  signedIn_ = true;
+}
+
+void Startup::lookForWaitingGame() {
+  // After a fight or a reconnection, at once: other screens may be looking for it too.
+  if (signedIn_) {
+    c.checkExistGame();
+    return;
+  }
+  // At launch, once the name has burnt: finding a game pauses the client (a blocking wait
+  // before the game is entered), which would hide the fire altogether. A menu left meanwhile
+  // needs no look.
+  platform::Timers::clear(pendingCheck_);
+  pendingCheck_ = platform::Timers::setTimeout(durations::kFireShown, [this] {
+    pendingCheck_ = 0;
+    if (c.menub && c.menub->isShown()) c.checkExistGame();
+  });
 }
 
 void Startup::showFire() {
   QPointer<platform::FireEffect> burning = fire;
   if (!burning) return;
-  c.stage.topLayer()->addChild(burning);
+  // Over every screen, under the name it burns around.
+  c.stage.root()->addChild(burning);
+  burning->setZValue(layers::kWelcomeFire);
   burning->setVisible(true);
   if (!fireTick_)
     fireTick_ = platform::FrameTicker::add([burning] {

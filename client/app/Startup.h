@@ -55,7 +55,8 @@ class Startup {
     cards::Catalogue& catalogue;  // replaced here
     QString storeurl;             // the store page that has the newer release
     platform::Screen* splash = nullptr;
-    platform::DisplayObject* progress = nullptr;  // splash.progress
+    platform::DisplayObject* progress = nullptr;       // splash.progress
+    platform::DisplayObject* progressTrack = nullptr;  // splash.progresstrack, the bar's groove
     platform::Screen* menub = nullptr;
     // Where a signed-in player goes, and what the menu starts when it is shown.
     std::function<void()> startCharacterCreation, getAvatar, startFirstFight;
@@ -91,17 +92,33 @@ class Startup {
   // "1.1.0" -> 110; a text that is not a number gives 0.
   static long long releaseNumber(const QString& release);
   QString storeKey() const;
+  // Set once every picture of the stored catalogue has finished: a start that
+  // finds it missing resumes the download.
+  QString picturesKey() const;
+  // The `items` of a catalogue reply that the download can start with; null when unreadable.
+  static Json catalogueItems(const QByteArray& body);
   const QString& storeurl() const { return c.storeurl; }
 
   int cntdb = 0;
   int totdb = 0;
   // The player's pseudonym at sign-in, and the fire around it.
+  static constexpr int kWelcomeHeight = 60;
   QPointer<platform::TextField> welcome;
   QPointer<platform::FireEffect> fire;
 
  private:
+  // The pending-game check that follows the menu at sign-in.
+  void lookForWaitingGame();
+  // The groove sized to the bar's final width (2 px a picture): the bar ends full.
+  void fitProgressTrack();
   // The chain stopped on a reply it cannot use: say so and offer a retry.
   void stopWithRetry(Text message, void (Startup::*retry)());
+  void startPictures(const Json& items);
+  QString pictureAddress(const Json& item, bool small) const;
+  bool onDevice(const QString& url) const;
+  // Pictures finished: the bar grows by one pixel each.
+  void countFinished(int pictures);
+  void picturesComplete();
   void showFire();
 
   Context c;
@@ -110,4 +127,6 @@ class Startup {
   bool splashRemoved_ = false;
   int fireTick_ = 0;
   int fireStop_ = 0, fireRemove_ = 0;
+  int pendingCheck_ = 0;   // the pending-game check after the launch's sign-in
+  bool signedIn_ = false;  // a sign-in of this launch has reached the account
 };

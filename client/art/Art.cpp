@@ -59,10 +59,14 @@ QPixmap render(const QString& name, const QSizeF& size) {
 }  // namespace
 
 QString copperFamily() {
+  // Linux Libertine: a book serif whose every style covers French and whose figures are
+  // lining by default (Qt 6.4 cannot ask a face for them), so 1 never reads as I.
   static const QString family = [] {
-    const int id = QFontDatabase::addApplicationFont("/usr/share/fonts/opentype/ebgaramond/EBGaramond12-Regular.otf");
+    const QString dir = QStringLiteral("/usr/share/fonts/opentype/linux-libertine/");
+    const int id = QFontDatabase::addApplicationFont(dir + "LinLibertine_R.otf");
     if (id >= 0) {
-      QFontDatabase::addApplicationFont("/usr/share/fonts/opentype/ebgaramond/EBGaramond12-Bold.otf");
+      for (const char* style : {"LinLibertine_RB.otf", "LinLibertine_RI.otf", "LinLibertine_RBI.otf"})
+        QFontDatabase::addApplicationFont(dir + style);
       const QStringList fams = QFontDatabase::applicationFontFamilies(id);
       if (!fams.isEmpty()) return fams.first();
     }

@@ -10,6 +10,9 @@ class QPainter;
 
 namespace art {
 
+// The game's name, as the logo, the window title and the README give it.
+inline constexpr char kGameName[] = "Arcane Duels";
+
 // Palette (DESIGN.md "Look").
 inline const QColor kInk{0x14, 0x1c, 0x33};  // background ink blue
 inline const QColor kInkDeep{0x0a, 0x0f, 0x1e};
@@ -19,7 +22,7 @@ inline const QColor kGoldDark{0xa8, 0x86, 0x2a};
 inline const QColor kTextDark{0x2a, 0x1e, 0x10};
 inline const QColor kOpenSea{0x12, 0x2c, 0x44};  // the world map's sea, past the edges of its picture
 
-// The face that stands for "Copper" (EB Garamond, else DejaVu Serif).
+// The face that stands for "Copper" (Linux Libertine, else DejaVu Serif).
 QString copperFamily();
 QFont copper(int pixelSize, bool bold = false);
 

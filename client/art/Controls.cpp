@@ -42,24 +42,25 @@ void gear(QPainter& p, const QRectF& r) {
   p.drawEllipse(c, inner * 0.7, inner * 0.7);
 }
 
+// The card list's drag handle. The list puts it half above its pane's top edge, centred 10 left of
+// the pane's right edge: the knob is drawn lower and to the right, where it sits inside the pane
+// on the top of the scroll bar's rail, like that rail's thumb.
 void dragHandle(QPainter& p, const QRectF& r) {
-  const QPointF c = r.center();
-  disc(p, c, 23, QColor(0xfb, 0xec, 0xb8), QColor(0xb0, 0x84, 0x30));
-  goldBorder(p, r.adjusted(2, 2, -2, -2), 23, 2);
+  const qreal k = r.width() / 50;
+  const QPointF c(r.left() + 29.6 * k, r.top() + 33.6 * k);
+  const qreal rad = 6.6 * k;
+  disc(p, c, rad, QColor(0x3a, 0x46, 0x70), QColor(0x0c, 0x12, 0x24));
+  goldBorder(p, QRectF(c.x() - rad, c.y() - rad, 2 * rad, 2 * rad), rad, 1.2 * k);
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0x2a, 0x1e, 0x10));
-  QPainterPath up, down;
-  up.moveTo(c + QPointF(0, -17));
-  up.lineTo(c + QPointF(8, -8));
-  up.lineTo(c + QPointF(-8, -8));
-  up.closeSubpath();
-  down.moveTo(c + QPointF(0, 17));
-  down.lineTo(c + QPointF(8, 8));
-  down.lineTo(c + QPointF(-8, 8));
-  down.closeSubpath();
-  p.drawPath(up);
-  p.drawPath(down);
-  for (int i = -1; i <= 1; ++i) p.drawRoundedRect(QRectF(c.x() - 10, c.y() + i * 4 - 1, 20, 2), 1, 1);
+  p.setBrush(QColor(0xff, 0xdd, 0x88, 220));
+  for (int dir = -1; dir <= 1; dir += 2) {
+    QPainterPath chevron;
+    chevron.moveTo(c + QPointF(0, dir * rad * 0.62));
+    chevron.lineTo(c + QPointF(rad * 0.42, dir * rad * 0.16));
+    chevron.lineTo(c + QPointF(-rad * 0.42, dir * rad * 0.16));
+    chevron.closeSubpath();
+    p.drawPath(chevron);
+  }
 }
 
 void closeButton(QPainter& p, const QRectF& r) {

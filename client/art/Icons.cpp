@@ -75,12 +75,13 @@ void title(QPainter& p, const QRectF& r) {
   f.setLetterSpacing(QFont::PercentageSpacing, 108);
   p.setFont(f);
   p.setPen(QColor(0, 0, 0, 160));
-  p.drawText(ribbon.translated(2, 3), Qt::AlignCenter, QStringLiteral("ARCANE DUELS"));
+  const QString name = QString::fromLatin1(kGameName).toUpper();
+  p.drawText(ribbon.translated(2, 3), Qt::AlignCenter, name);
   QLinearGradient tg(ribbon.topLeft(), ribbon.bottomLeft());
   tg.setColorAt(0.2, QColor(0xff, 0xf6, 0xc0));
   tg.setColorAt(0.8, kGold);
   p.setPen(QPen(QBrush(tg), 1));
-  p.drawText(ribbon, Qt::AlignCenter, QStringLiteral("ARCANE DUELS"));
+  p.drawText(ribbon, Qt::AlignCenter, name);
   p.restore();
 }
 
@@ -245,7 +246,21 @@ void banner(QPainter& p, const QRectF& r) {
   outlined(p, star(QPointF(x + w * 0.53, y + h * 0.34), w * 0.08, w * 0.035, 5), kGold, kLine, 1);
 }
 
-void allKinds(QPainter& p, const QRectF& r) { centredText(p, r, QStringLiteral("ALL"), int(r.height() * 0.3), kGold); }
+// Every kind: four small gems together, a sign that reads in any language.
+void allKinds(QPainter& p, const QRectF& r) {
+  const QPointF c = r.center();
+  const qreal step = r.width() * 0.13, half = r.width() * 0.1;
+  for (const QPointF d : {QPointF(-1, -1), QPointF(1, -1), QPointF(-1, 1), QPointF(1, 1)}) {
+    const QPointF g = c + d * step;
+    QPainterPath gem;
+    gem.moveTo(g + QPointF(0, -half));
+    gem.lineTo(g + QPointF(half, 0));
+    gem.lineTo(g + QPointF(0, half));
+    gem.lineTo(g + QPointF(-half, 0));
+    gem.closeSubpath();
+    outlined(p, gem, kGold, kLine, 1.2);
+  }
+}
 
 using Symbol = void (*)(QPainter&, const QRectF&);
 

@@ -10,12 +10,15 @@ namespace {
 
 const QSizeF kCard(300, 67);
 
+// Light enough that a greyed card (all the opponent's, most of the hand while waiting) still reads:
+// a thin veil and a sparse hatch.
 void greyOverlay(QPainter& p, const QRectF& r) {
-  p.fillRect(r, QColor(0x26, 0x28, 0x30, 150));
+  p.fillRect(r, QColor(0x26, 0x28, 0x30, 95));
   p.save();
   p.setClipRect(r);
-  p.setPen(QPen(QColor(0xd8, 0xd8, 0xe0, 90), 2));
-  for (qreal x = -r.height(); x < r.width(); x += 12)
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0xe8, 0xe8, 0xf0, 60), 1.2));
+  for (qreal x = -r.height(); x < r.width(); x += 14)
     p.drawLine(QPointF(x, r.bottom()), QPointF(x + r.height(), r.top()));
   p.restore();
 }

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGraphicsScene>
+#include <algorithm>
 #include <QThread>
 
 namespace automation {
@@ -160,14 +161,22 @@ bool Driver::waitUntil(const std::function<bool()>& pred, int timeoutMs) {
 }
 
 bool Driver::waitShown(const QString& path, bool shown, int timeoutMs, QString* why) {
+  return waitShown(QStringList{path}, shown, timeoutMs, why);
+}
+
+bool Driver::waitShown(const QStringList& paths, bool shown, int timeoutMs, QString* why) {
+  const auto isShown = [this](const QString& path) {
+    platform::DisplayObject* o = find(path);
+    return o && o->isShown();
+  };
   const bool ok = waitUntil(
       [&] {
-        platform::DisplayObject* o = find(path);
-        return shown ? (o && o->isShown()) : (!o || !o->isShown());
+        return shown ? std::any_of(paths.begin(), paths.end(), isShown)
+                     : std::none_of(paths.begin(), paths.end(), isShown);
       },
       timeoutMs);
   if (!ok && why)
-    *why = QString("%1 did not become %2 within %3 ms").arg(path, shown ? "shown" : "hidden").arg(timeoutMs);
+    *why = QString("%1 did not become %2 within %3 ms").arg(paths.join('|'), shown ? "shown" : "hidden").arg(timeoutMs);
   return ok;
 }
 

@@ -2,6 +2,7 @@
 // Drives the client as a player would: finds controls by path, presses them
 // with real pointer events through the view, types, waits and takes shots.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class Gogogo;
@@ -33,6 +34,8 @@ class Driver {
   // A vertical swipe of 200 px through the control's centre; upwards when up.
   bool swipe(const QString& path, bool up, QString* why = nullptr);
   bool waitShown(const QString& path, bool shown, int timeoutMs = 10000, QString* why = nullptr);
+  // Shown: until one of them is shown; hidden: until all of them are hidden.
+  bool waitShown(const QStringList& paths, bool shown, int timeoutMs = 10000, QString* why = nullptr);
   bool expectText(const QString& path, const QString& text, QString* why = nullptr) const;
   QString textOf(const QString& path) const;
   bool shot(const QString& file, QString* why = nullptr) const;

@@ -22,22 +22,37 @@ bool ScriptRunner::load(const QString& file, QString* why) {
   return true;
 }
 
+void ScriptRunner::say(const QString& line) const {
+  if (out_) {
+    out_(line);
+    return;
+  }
+  std::printf("%s\n", qPrintable(line));
+  std::fflush(stdout);
+}
+
 bool ScriptRunner::runLine(const QString& raw, bool* quit, QString* why) {
   QString line = raw;
   const int hash = line.indexOf('#');
   if (hash >= 0) line = line.left(hash);
   line = line.trimmed();
   if (line.isEmpty()) return true;
-  std::printf("script: %s\n", qPrintable(line));
-  std::fflush(stdout);
-  if (line.startsWith("maybe ")) {
-    QString ignored;
-    if (!runLine(line.mid(6), quit, &ignored)) std::printf("script: went on after: %s\n", qPrintable(ignored));
-    return true;
-  }
+  if (verbose_) say("script: " + line);
+  return runCommand(line, quit, why);
+}
+
+bool ScriptRunner::runCommand(const QString& line, bool* quit, QString* why) {
   const QString cmd = line.section(' ', 0, 0);
   const QString rest = line.section(' ', 1).trimmed();
   Driver d(m);
+  if (cmd == "maybe") {
+    // A failure here is one of the outcomes the script expects: no message but in verbose mode.
+    QString ignored;
+    if (!runCommand(rest, quit, &ignored) && verbose_) say("script: went on after: " + ignored);
+    return true;
+  }
+  // The blocks themselves are walked by run(); a line alone does nothing.
+  if (cmd == "if" || cmd == "end") return true;
   if (cmd == "press") return d.press(rest, why);
   if (cmd == "type") return d.type(rest, why);
   if (cmd == "swipe") {
@@ -51,17 +66,21 @@ bool ScriptRunner::runLine(const QString& raw, bool* quit, QString* why) {
   if (cmd == "wait") {
     const QStringList a = rest.split(' ', Qt::SkipEmptyParts);
     if (a.size() < 2 || (a[1] != "shown" && a[1] != "hidden")) {
-      if (why) *why = "usage: wait PATH shown|hidden [MS]";
+      if (why) *why = "usage: wait PATH[|PATH...] shown|hidden [MS]";
       return false;
     }
     const int ms = a.size() > 2 ? a[2].toInt() : 10000;
-    return d.waitShown(a[0], a[1] == "shown", ms > 0 ? ms : 10000, why);
+    return d.waitShown(a[0].split('|', Qt::SkipEmptyParts), a[1] == "shown", ms > 0 ? ms : 10000, why);
   }
   if (cmd == "expect-text") {
     const QString path = rest.section(' ', 0, 0);
     return d.expectText(path, rest.section(' ', 1), why);
   }
-  if (cmd == "shot") return d.shot(rest, why);
+  if (cmd == "shot") {
+    if (!d.shot(rest, why)) return false;
+    say("shot: " + rest);
+    return true;
+  }
   if (cmd == "pause") {
     d.pause(rest.toInt());
     return true;
@@ -70,8 +89,6 @@ bool ScriptRunner::runLine(const QString& raw, bool* quit, QString* why) {
     *quit = true;
     return true;
   }
-  // The blocks themselves are walked by run(); a line alone does nothing.
-  if (cmd == "if" || cmd == "end") return true;
   if (why) *why = "unknown command " + cmd;
   return false;
 }
@@ -109,7 +126,7 @@ int ScriptRunner::run() {
         if (exit_) exit_(1, QString("script: line %1 failed: %2").arg(i + 1).arg(bad));
         return 1;
       }
-      std::printf("script: %s (%s)\n", qPrintable(lines_[i].trimmed()), holds ? "yes" : "no");
+      if (verbose_) say(QString("script: %1 (%2)").arg(lines_[i].trimmed(), holds ? "yes" : "no"));
       if (!holds) i = skipBlock(i);
       continue;
     }

@@ -42,7 +42,30 @@ void CachedFetch<Base>::remoteStep() {
   }
   _remoteFileChecked = true;
   auto self = this->shared_from_this();
-  CacheFile::download(request_, url_, workingDirectory_, [self, this] { localStep(); });
+  platform::Http::send(
+      request_,
+      [self, this](const platform::HttpReply& reply) {
+        // An error page is not what the address holds: it is not stored.
+        if (reply.status >= 200 && reply.status < 300) {
+          if (!keeps(reply.body)) {
+            reportUnkept(reply.body);
+            return;
+          }
+          if (const auto path = LocalCacheSettings::cachePath(url_, workingDirectory_))
+            CacheFile::store(*path, reply.body);
+        }
+        localStep();
+      },
+      [self, this](const QString&) { localStep(); });
+}
+
+template <class Base>
+void CachedFetch<Base>::discardStored(const QString& path) {
+  CacheFile::discard(path);
+  if (_remoteFileChecked)
+    noCopy();
+  else
+    remoteStep();
 }
 
 template class CachedFetch<PictureLoaderBase>;

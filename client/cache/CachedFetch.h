@@ -2,7 +2,8 @@
 // The walk both cache-aware loaders take, written once: the device copy of an
 // address, else its download stored and then read; an address the cache
 // cannot hold is asked as it is. Remote first starts with the download and
-// falls back to the device copy when it fails.
+// falls back to the device copy when it fails. A copy that cannot be used is
+// not kept: the next load asks the server again.
 #include "platform/Http.h"
 
 #include <QString>
@@ -30,6 +31,13 @@ class CachedFetch : public Base {
   virtual void loadUncached() = 0;
   // The download left no copy: report the failure.
   virtual void noCopy() = 0;
+  // Whether a downloaded body may become the address's copy (any, unless a loader says otherwise).
+  virtual bool keeps(const QByteArray& body) const { return true; }
+  // A download that is not kept still answers this load: report it as it came.
+  virtual void reportUnkept(const QByteArray& body) { noCopy(); }
+  // The copy at path cannot be used: it goes, and the address is downloaded
+  // again unless this load has just done so.
+  void discardStored(const QString& path);
 
   platform::HttpRequest request_;
   QString url_;

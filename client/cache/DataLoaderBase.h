@@ -15,6 +15,8 @@ class DataLoaderBase : public std::enable_shared_from_this<DataLoaderBase> {
   using Loaded = std::function<void(const QByteArray&)>;
   using Failed = std::function<void(const QString& reason)>;
   virtual ~DataLoaderBase() = default;
+  // Whether a reply may be kept on the device (empty: any); plain loaders keep nothing.
+  std::function<bool(const QByteArray& body)> keep;
   // Exactly one of the callbacks runs, later, on the event loop.
   virtual void load(const platform::HttpRequest& request, Loaded loaded, Failed failed) = 0;
 };

@@ -18,11 +18,14 @@ void LocalCacheLoader::load(const QString& url, Loaded loaded, Failed failed) {
   fetch();
 }
 
-void LocalCacheLoader::readStored(const QString& path) { forward(&platform::PictureLoader::loadFile, path); }
+void LocalCacheLoader::readStored(const QString& path) {
+  // Cut short or damaged: fetched again rather than failing at every start.
+  forward(&platform::PictureLoader::loadFile, path, [this, path] { discardStored(path); });
+}
 
-void LocalCacheLoader::loadUncached() { forward(&platform::PictureLoader::load, url_); }
+void LocalCacheLoader::loadUncached() { forward(&platform::PictureLoader::load, url_, failed_); }
 
-void LocalCacheLoader::forward(void (*load)(const QString&, Loaded, Failed), const QString& where) {
+void LocalCacheLoader::forward(void (*load)(const QString&, Loaded, Failed), const QString& where, Failed failed) {
   // The callbacks keep this loader alive until one of them has run.
   auto self = shared_from_this();
   load(
@@ -30,7 +33,7 @@ void LocalCacheLoader::forward(void (*load)(const QString&, Loaded, Failed), con
       [self, loaded = loaded_](const QPixmap& pixmap) {
         if (loaded) loaded(pixmap);
       },
-      [self, failed = failed_] {
+      [self, failed = std::move(failed)] {
         if (failed) failed();
       });
 }

@@ -20,8 +20,16 @@ void LocalCacheURLLoader::load(const platform::HttpRequest& request, Loaded load
 void LocalCacheURLLoader::readStored(const QString& path) {
   bool ok = false;
   const QByteArray bytes = platform::Files::read(path, &ok);
+  if (ok && !keeps(bytes)) {
+    discardStored(path);
+    return;
+  }
   finish(ok, bytes, QStringLiteral("cannot read the cached copy"));
 }
+
+bool LocalCacheURLLoader::keeps(const QByteArray& body) const { return !keep || keep(body); }
+
+void LocalCacheURLLoader::reportUnkept(const QByteArray& body) { finish(true, body, {}); }
 
 void LocalCacheURLLoader::noCopy() { finish(false, {}, QStringLiteral("no copy on the device")); }
 

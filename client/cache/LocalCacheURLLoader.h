@@ -1,6 +1,8 @@
 #pragma once
 // The cache-aware data loader: answers a request from the device copy of its
 // address, or downloads it with the request unchanged, stores it and reads that.
+// A reply that fails `keep` is given to the caller but never stored, and a
+// stored copy that fails it is deleted and downloaded again.
 #include "CachedFetch.h"
 #include "DataLoaderBase.h"
 
@@ -15,6 +17,8 @@ class LocalCacheURLLoader : public CachedFetch<DataLoaderBase> {
   void readStored(const QString& path) override;
   void loadUncached() override;
   void noCopy() override;
+  bool keeps(const QByteArray& body) const override;
+  void reportUnkept(const QByteArray& body) override;
   // Always later: a warm cache must not call back inside load().
   void finish(bool ok, const QByteArray& bytes, const QString& reason);
 

@@ -45,7 +45,7 @@ void Item::create(const Json& record) {
   setObjectName(name);
 
   boxMC = new SpriteItem(name);
-  boxMC->fillRect(QSizeF(kBoxWidth, kBoxHeight), QColor::fromRgb(0xFFFFFF));
+  boxMC->fillRect(QSizeF(kBoxWidth, kBoxHeight), QColor::fromRgb(0xFFFFFF), kCornerRadius);
   boxMC->item = this;
   setParent(boxMC);
 

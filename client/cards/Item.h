@@ -27,6 +27,8 @@ class Item : public QObject {
   static constexpr qreal kBoxWidth = 405;
   static constexpr qreal kBoxHeight = 90;
   static constexpr qreal kPictureScale = 1.35;
+  // The small pictures are rounded cards (a radius of 8 of their 300 x 67): the box takes their shape.
+  static constexpr qreal kCornerRadius = 8 * kPictureScale;
 
   explicit Item(const CardEnv& env);
   ~Item() override;

@@ -43,6 +43,8 @@ ListItem::ListItem(const QString& name, const CardEnv& env, SpriteItem* c, platf
     wherec->setScrollBarWidth(20);
     wherec->setScrollArrowHeight(20);
     wherec->setScrollTrackColour(QColor::fromRgb(4473924));
+    // The cards in the middle of the pane; the scroll bar's slim rail runs in the margin on their right.
+    wherec->setContentX(std::max<qreal>(0, (wherec->ownSize().width() - Item::kBoxWidth) / 2));
   }
   updateCursor();
 }

@@ -4,6 +4,7 @@
 #include "platform/DisplayObject.h"
 
 #include <QColor>
+#include <QPainterPath>
 #include <QPointer>
 #include <QString>
 
@@ -19,13 +20,17 @@ class SpriteItem : public platform::DisplayObject {
   bool isRed = false;
   QString dbid;  // only on transaction rows
 
-  // A filled rectangle drawn at the origin under the children (the card's white box).
-  void fillRect(const QSizeF& size, const QColor& colour);
+  // A filled rectangle drawn at the origin under the children (the card's white box). With
+  // rounded corners the box and its children are cut to that shape, as the card pictures are.
+  void fillRect(const QSizeF& size, const QColor& colour, qreal cornerRadius = 0);
   QColor fill() const { return fill_; }
+  QPainterPath shape() const override;
   void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
  private:
+  QPainterPath rounded() const;
   QColor fill_;
+  qreal radius_ = 0;
 };
 
 }  // namespace cards

@@ -40,7 +40,7 @@ void AvatarGallery::getAvatar() {
         {v.avatarexit, &AvatarGallery::avatarexit},
         {v.avatarok, &AvatarGallery::avatarok}};
     for (const auto& [button, action] : buttons)
-      if (button) button->addPressHandler([this, action](platform::PointerEvent&) { (this->*action)(); });
+      if (button) button->addPressHandler([this, action = action](platform::PointerEvent&) { (this->*action)(); });
     wired_ = true;
   }
   dispavatar(1);

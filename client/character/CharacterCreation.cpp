@@ -31,7 +31,7 @@ void CharacterCreation::wireButtons(platform::Screens& screens) {
       {"chal.evilbtn", &CharacterCreation::clickEvilbtn}};
   for (const auto& [path, action] : buttons)
     if (platform::DisplayObject* b = screens.need<platform::DisplayObject>(path))
-      b->addPressHandler([this, action](platform::PointerEvent&) { (this->*action)(); });
+      b->addPressHandler([this, action = action](platform::PointerEvent&) { (this->*action)(); });
 }
 
 void CharacterCreation::createPerso() { platform::setShown(c.view.chse, true); }

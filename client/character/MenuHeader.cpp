@@ -23,10 +23,21 @@ MenuHeaderView MenuHeaderView::resolve(platform::Screens& s) {
   v.btnguilds = s.need<platform::DisplayObject>("menub.btnguilds");
   v.bag = s.need<platform::Screen>("bag");
   v.marketGold = s.need<platform::TextField>("market.gold");
+  for (const char* name : {"headerbg", "playertxt", "xptxt", "leveltxt", "goldtxt", "goldcoin"})
+    v.header.push_back(s.need<platform::DisplayObject>(QStringLiteral("menub.") + name));
+  for (platform::TextField* field : {v.player, v.xp, v.level, v.gold}) v.header.push_back(field);
   return v;
 }
 
-MenuHeader::MenuHeader(Context context) : c(std::move(context)) {}
+MenuHeader::MenuHeader(Context context) : c(std::move(context)) {
+  // Empty fields would show until the summary arrives; the menu starts without its header.
+  showHeader(false);
+}
+
+void MenuHeader::showHeader(bool shown) {
+  for (platform::DisplayObject* o : c.view.header)
+    if (o) o->setVisible(shown);
+}
 
 void MenuHeader::getMyPerso() {
   dropFriendBadge();
@@ -47,6 +58,7 @@ void MenuHeader::getMyPersoComplete(const QByteArray& body) {
   for (auto [field, value] :
        {std::pair{v.player, s.name}, {v.xp, s.xp}, {v.level, s.level}, {v.gold, s.balance}, {v.marketGold, s.balance}})
     if (field) field->setText(value);
+  showHeader(true);
   s.mypimg = json::text(json::at(r, "pimg"));
   s.guildid = json::at(r, "gl");
   s.guildlord = json::at(r, "gllord");

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QPointer>
 #include <functional>
+#include <vector>
 
 namespace platform {
 class Screen;
@@ -39,6 +40,8 @@ struct MenuHeaderView {
   platform::DisplayObject *btnfriends = nullptr, *btnguilds = nullptr;
   platform::Screen* bag = nullptr;
   platform::TextField* marketGold = nullptr;
+  // The header's panel, labels and fields: shown once the first summary has filled them.
+  std::vector<platform::DisplayObject*> header;
 
   static MenuHeaderView resolve(platform::Screens& screens);
 };
@@ -70,6 +73,7 @@ class MenuHeader {
   QPointer<ui::LabeledCircle> LabeledCircleFrreq, LabeledCircleGlreq;
 
  private:
+  void showHeader(bool shown);
   void dropFriendBadge();
 
   Context c;

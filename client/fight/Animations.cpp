@@ -5,6 +5,7 @@
 #include "Fight.h"
 #include "layout/Layers.h"
 #include "Seats.h"
+#include "StageBounds.h"
 #include "StatPictures.h"
 #include "art/Art.h"
 #include "cards/Cards.h"
@@ -130,6 +131,12 @@ DisplayObject* Animations::flyer(cards::Item* card, bool copy) {
   return obj;
 }
 
+QPointF Animations::landing(DisplayObject* flying, const QPointF& target) const {
+  // On a stage narrower than the one the targets were chosen for, the card still lands whole.
+  const QSizeF size(flying->width(), flying->height());
+  return landingInside(target, size, QRectF(QPointF(0, 0), QSizeF(f.context().stage.size())));
+}
+
 void Animations::tweenItemPlay(cards::Item* card, const QString& seat, bool copy) {
   DisplayObject* obj = flyer(card, copy);
   if (!obj) return;
@@ -142,6 +149,7 @@ void Animations::tweenItemPlay(cards::Item* card, const QString& seat, bool copy
   } else if (side == 2) {
     target = kSideTwoTarget;
   }
+  target = landing(obj, target);
   QPointer<DisplayObject> guard(obj);
   platform::Tween::to(obj, {{"x", target.x()}, {"y", target.y()}}, durations::kPlayFlight, platform::Ease::Linear,
                       [this, guard] {
@@ -160,6 +168,7 @@ void Animations::tweenItem(cards::Item* card, const QString& target, bool copy) 
     itto = f.context().cards.findItemGlobal(target);
     if (itto && itto->boxMC) end = topLayerPos(itto->boxMC);
   }
+  end = landing(obj, end);
   QPointer<DisplayObject> guard(obj);
   platform::Tween::bezier(obj, kUseControl, end, durations::kUseFlight, platform::Ease::Linear, {}, [this, guard] {
     if (guard) removeTween(guard);
@@ -253,9 +262,13 @@ void Animations::sendSpriteAnim(const QString& kind, const QString& seat, long l
   const int s = rnd->generateDouble() * 100 > 50 ? 1 : -1;
   const QPointF control(at.x() + rnd->generateDouble() * 100 * s, at.y() - rnd->generateDouble() * 100);
   const QPointF end(control.x() + 5 * s, control.y() + 400);
+  // The opponent's portrait sits at the stage's right edge: the drift keeps the picture on the stage.
+  const QRectF stage = board->mapRectFromScene(QRectF(QPointF(0, 0), QSizeF(f.context().stage.size())));
+  const FloatPath path = keptInside({at, control, end}, sprite->childrenBoundingRect(), stage);
+  sprite->setPos(path.start);
   QPointer<DisplayObject> guard(sprite);
-  platform::Tween::bezier(sprite, control, end, durations::kStatFloat, platform::Ease::Linear, {{"opacity", 0.1}},
-                          [this, guard] {
+  platform::Tween::bezier(sprite, path.control, path.end, durations::kStatFloat, platform::Ease::Linear,
+                          {{"opacity", 0.1}}, [this, guard] {
                             if (guard) removeTweenSprite(guard);
                           });
 }

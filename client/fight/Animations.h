@@ -58,6 +58,8 @@ class Animations {
   platform::DisplayObject* flyer(cards::Item* card, bool copy);
   cards::Item* freeStandingCard(const Json& record, platform::DisplayObject* fromArea);
   QPointF topLayerPos(platform::DisplayObject* obj) const;
+  // A flight's end moved so that the flying object stays whole on the stage.
+  QPointF landing(platform::DisplayObject* flying, const QPointF& target) const;
 
   Fight& f;
 };

@@ -112,12 +112,37 @@ void Fight::doVSComplete(const Json& message) { session_->doVSComplete(message);
 void Fight::doRefreshMeComplete(const Json& message) { session_->doRefreshMeComplete(message); }
 void Fight::doRefreshStatusComplete(const Json& message) { clocks_->doRefreshStatusComplete(message); }
 void Fight::doOPComplete(const Json& message) { board_->doOPComplete(message); }
-void Fight::doMyReadyComplete(const Json& myready) { board_->doMyReadyComplete(myready); }
-void Fight::doMyInUsedComplete(const Json& myinused) { board_->doMyInUsedComplete(myinused); }
+bool Fight::heldForMove(const char* kind, const QString& command) {
+  net::FightDispatcher& dispatcher = connection_->dispatcher();
+  if (!dispatcher.answersBeforeMove()) return false;
+  // Asked again after the move, so that what changed before it is still drawn.
+  if (!dispatcher.moves().askedSinceMove(kind)) send(command, "heldForMove");
+  return true;
+}
+
+void Fight::doMyReadyComplete(const Json& myready) {
+  if (heldForMove("myready", net::FightCommands::myready())) return board_->countBoardReply();
+  board_->doMyReadyComplete(myready);
+}
+void Fight::doMyInUsedComplete(const Json& myinused) {
+  if (heldForMove("myinused", net::FightCommands::myinused())) return board_->countBoardReply();
+  board_->doMyInUsedComplete(myinused);
+}
 void Fight::doYourInUsedComplete(const Json& yourinused) { board_->doYourInUsedComplete(yourinused); }
 void Fight::getPlayableSock() { board_->getPlayableSock(); }
-void Fight::doGetPlayableComplete(const Json& playable) { board_->doGetPlayableComplete(playable); }
-void Fight::doOnTransComplete(const Json& message) { transactions_->doOnTransComplete(message); }
+void Fight::doGetPlayableComplete(const Json& playable) {
+  if (connection_->dispatcher().answersBeforeMove()) {
+    // The set of before the move would make the played card pressable again.
+    board_->doingPlayable = false;
+    if (!connection_->dispatcher().moves().askedSinceMove("getplayable")) board_->getPlayableSock();
+    return;
+  }
+  board_->doGetPlayableComplete(playable);
+}
+void Fight::doOnTransComplete(const Json& message) {
+  if (heldForMove("ontrans", net::FightCommands::ontrans())) return board_->countBoardReply();
+  transactions_->doOnTransComplete(message);
+}
 bool Fight::transactionPaneEmpty() const { return transactions_->paneEmpty(); }
 void Fight::pitemdo(const Json& item) { c.cards.pitemdo(item); }
 void Fight::doPlayAnimComplete(const Json& item, const Json& d1, const Json& d2) {

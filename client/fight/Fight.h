@@ -145,6 +145,11 @@ class Fight : public net::FightMessageSink {
 
  private:
   void wireConnection(net::FightConnection& connection);
+  // The message being handled was asked for before the player's last move,
+  // which still waits for its answer: it must not redraw what the press changed
+  // (the hand, the playable marks, the pending pane, the gear). True when it is
+  // so; the request of that kind is then written again unless it already was.
+  bool heldForMove(const char* kind, const QString& command);
 
   Context c;
   Game game_;

@@ -204,6 +204,11 @@ void FightSession::doRefreshMeComplete(const Json& message) {
   if (json::integer(json::at(message, "length")) == 1) ++refreshcnt;
   if (refreshcnt >= 5) {
     refreshcnt = 0;
+    // An ended fight needs no rebuilt board: the result comes first.
+    if (json::has(message, "victory")) {
+      goResults();
+      return;
+    }
     // The clean-up inside stops the timers; the fight goes on, so they run again.
     if (refreshmeall()) startTimers();
     return;

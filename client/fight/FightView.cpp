@@ -50,6 +50,7 @@ FightView FightView::resolve(platform::Screens& s) {
   PlayerPopupView& p = v.popup;
   p.pdisp = s.need<Screen>("pdisp");
   p.exitbtn = s.need<DisplayObject>("pdisp.exitbtn");
+  p.btnaddfriend = s.need<DisplayObject>("pdisp.btnaddfriend");
   const std::pair<TextField**, const char*> texts[] = {
       {&p.nameg, "nameg"},       {&p.race, "race"},   {&p.level, "level"},  {&p.str, "str"},
       {&p.gstr, "gstr"},         {&p.pint, "pint"},   {&p.pgint, "pgint"},  {&p.dex, "dex"},

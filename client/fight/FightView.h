@@ -38,6 +38,7 @@ struct ResultsView {
 struct PlayerPopupView {
   platform::Screen* pdisp = nullptr;
   platform::DisplayObject* exitbtn = nullptr;
+  platform::DisplayObject* btnaddfriend = nullptr;  // offered for every player but oneself
   platform::TextField *nameg = nullptr, *race = nullptr, *level = nullptr;
   platform::TextField *str = nullptr, *gstr = nullptr, *pint = nullptr, *pgint = nullptr, *dex = nullptr,
                       *gdex = nullptr, *wis = nullptr, *gwiz = nullptr, *paction = nullptr, *pgaction = nullptr,

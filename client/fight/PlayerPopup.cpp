@@ -5,6 +5,7 @@
 #include "platform/ScreenBuilder.h"
 #include "platform/Screens.h"
 #include "platform/TextField.h"
+#include "state/Session.h"
 #include "ui/Perso.h"
 
 namespace fight {
@@ -19,8 +20,10 @@ QString field(const Json& record, const char* key, const char* suffix) {
 
 PlayerPopup::PlayerPopup(Fight& fight) : f(fight) {}
 
-void PlayerPopup::open() {
-  if (platform::DisplayObject* pdisp = f.context().view.popup.pdisp) {
+void PlayerPopup::open(bool own) {
+  const PlayerPopupView& v = f.context().view.popup;
+  if (v.btnaddfriend) v.btnaddfriend->setVisible(!own);
+  if (platform::DisplayObject* pdisp = v.pdisp) {
     pdisp->setVisible(true);
     pdisp->bringToFront();
   }
@@ -64,7 +67,7 @@ void PlayerPopup::pdispdo(const QString& side) {
   const Fight::Context& c = f.context();
   // A second press while open replaces the portrait rather than stacking one more.
   dropPortrait(conteneurImagePDI);
-  open();
+  open(mine);
   auto* portrait =
       new ui::Perso(json::at(record, "id"), json::text(json::at(record, "name")), json::text(json::at(record, "pimg")),
                     json::text(json::at(record, "lev")), nullptr, {c.loaders, c.web.myhost});
@@ -76,6 +79,7 @@ void PlayerPopup::pdispdo(const QString& side) {
 void PlayerPopup::pdispoff(platform::PointerEvent&) { pdispoff2("me"); }
 
 void PlayerPopup::pdispoff2(const QString& id) {
+  askedFor_ = id;
   f.context().api.call(
       "/persos/players/?id=" + id, "GET", nullptr, [this](const QByteArray& b) { pdispoffdo(b); }, "pdispoff2");
 }
@@ -88,8 +92,9 @@ void PlayerPopup::pdispoffdo(const QByteArray& body) {
   // An error reply ("unknown player") names no player: the popup stays closed.
   const Json& players = json::at(*reply, "players");
   if (!players.is_object()) return;
-  open();
   const Fight::Context& c = f.context();
+  const bool own = askedFor_ == QLatin1String("me") || askedFor_ == json::text(c.session.userid);
+  open(own);
   if (json::text(currpersoid).isEmpty()) {
     place(c.myImage ? c.myImage() : nullptr);
   } else {

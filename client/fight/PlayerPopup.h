@@ -40,12 +40,14 @@ class PlayerPopup {
   Json currpersoid;
 
  private:
-  void open();
+  // Shows the popup; `own` when it is the player's own character, who is not offered as a friend.
+  void open(bool own);
   void place(ui::Perso* portrait);
   // Takes a portrait built here out of the popup.
   void dropPortrait(QPointer<ui::Perso>& held);
 
   Fight& f;
+  QString askedFor_;  // the user id the last API request asked for ("me" for oneself)
 };
 
 }  // namespace fight

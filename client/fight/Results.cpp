@@ -11,7 +11,8 @@
 
 namespace fight {
 
-Results::Results(Fight& fight) : f(fight) {}
+Results::Results(Fight& fight)
+    : f(fight), resetPace_([this] { f.context().resetmeall(); }, [this] { f.context().dispReconnect(); }) {}
 
 void Results::write(platform::TextField* field, const QString& text) {
   if (field) field->setText(text);
@@ -25,9 +26,10 @@ void Results::checkVL() {
 void Results::onCheckVLComplete(const QByteArray& body) {
   auto reply = json::parse(body);
   if (!reply || !json::has(*reply, "gamesresults")) {
-    f.context().resetmeall();
+    resetPace_.unreadable();
     return;
   }
+  resetPace_.readable();
   const Json& results = json::at(*reply, "gamesresults");
   const QString res = json::text(json::at(results, "res"));
   if (res == "loose")

@@ -1,6 +1,7 @@
 #pragma once
 // The end of a fight as the game API reports it: the victory screen with the
 // cards won, one at a time, then gold and experience; or the defeat screen.
+#include "ResetPace.h"
 #include "platform/Json.h"
 
 #include <QByteArray>
@@ -39,6 +40,7 @@ class Results {
 
   Fight& f;
   int looseBtn_ = 0, victoryBtn_ = 0;
+  ResetPace resetPace_;
 };
 
 }  // namespace fight

@@ -24,11 +24,11 @@ const Kind12 kKinds[] = {{"alls", Text::All, "typeall"},
                          {"eshields", Text::Shield, "typeshield"},
                          {"eguilds", Text::Guild, "typeguild"}};
 
-void levelButtons(ScreenDesign& d, const QString& prefix, qreal x, qreal y) {
-  d.controls.push_back(button(prefix + "lvlall", QRectF(x, y, 64, 46), Text::All, 22));
+void levelButtons(ScreenDesign& d, const QString& prefix, qreal x, qreal y, qreal h = 46) {
+  d.controls.push_back(button(prefix + "lvlall", QRectF(x, y, 64, h), Text::All, 22));
   for (int i = 1; i <= 4; ++i)
     d.controls.push_back(
-        button(prefix + "lvl" + QString::number(i), QRectF(x + 70 * i, y, 64, 46), QString::number(i), 24));
+        button(prefix + "lvl" + QString::number(i), QRectF(x + 70 * i, y, 64, h), QString::number(i), 24));
 }
 
 }  // namespace
@@ -38,21 +38,23 @@ ScreenDesign bag() {
   d.name = "bag";
   // Page 1 (library, deck) and page 2 (deck, equipment) are the x positions the layout rules
   // compute from this width. On an iPad page 2 moves less, so there everything goes 180 left.
-  d.size = QSizeF(1280, 750);
+  // 730 high: at 1.01 and 30 up, the wide stages show 35..747 of it, and the portrait the code
+  // puts at (1310, 35) stays whole at 1280 x 720 (page 1 shows x 0..1267, page 2 623..1881).
+  d.size = QSizeF(1280, 730);
   d.iPadOffset = QPointF(-180, 20);
-  levelButtons(d, QString(), 250, 34);
+  levelButtons(d, QString(), 250, 38, 44);
   for (int i = 0; i < 12; ++i)
     d.controls.push_back(
-        iconButton(kKinds[i].button, QRectF(250 + 58 * (i % 6), 88 + 56 * (i / 6), 52, 52), kKinds[i].icon));
-  d.controls.push_back(pane("myLib", QRectF(250, 210, 420, 550)));
-  d.controls.push_back(heading("decktxt", QRectF(690, 166, 300, 38), Text::DeckHeading, 30));
-  d.controls.push_back(pane("myBag", QRectF(690, 210, 420, 550)));
-  d.controls.push_back(iconButton("exitbtn3", QRectF(1030, 36, 64, 64), "ExitBtn"));
-  d.controls.push_back(button("nextbag", QRectF(1110, 38, 190, 62), Text::EquipPage, 26));
-  d.controls.push_back(hidden(button("backbag", QRectF(1110, 38, 190, 62), Text::LibraryPage, 26)));
+        iconButton(kKinds[i].button, QRectF(250 + 54 * (i % 6), 88 + 52 * (i / 6), 48, 48), kKinds[i].icon));
+  d.controls.push_back(pane("myLib", QRectF(250, 194, 420, 550)));
+  d.controls.push_back(heading("decktxt", QRectF(690, 150, 300, 38), Text::DeckHeading, 30));
+  d.controls.push_back(pane("myBag", QRectF(690, 194, 420, 550)));
+  d.controls.push_back(iconButton("exitbtn3", QRectF(996, 40, 60, 60), "ExitBtn"));
+  d.controls.push_back(button("nextbag", QRectF(1070, 40, 190, 60), Text::EquipPage, 26));
+  d.controls.push_back(hidden(button("backbag", QRectF(1070, 40, 190, 60), Text::LibraryPage, 26)));
   // Over the slots' right column, level with the deck's heading: clear of the deck's drag handle
   // and of the player's portrait, which the code puts at (1310, 35) whatever the stage.
-  d.controls.push_back(heading("equiptxt", QRectF(1505, 166, 375, 38), Text::Equipment, 30));
+  d.controls.push_back(heading("equiptxt", QRectF(1505, 150, 375, 38), Text::Equipment, 30));
   // The code puts a slot's card at (slot x + 75, slot y), 300 x 70; the first 75 px hold the kind.
   struct Slot {
     const char* key;
@@ -72,7 +74,7 @@ ScreenDesign bag() {
                         {"erfinger1", Text::RightRing1, "typefinger"}, {"erfinger2", Text::RightRing2, "typefinger"},
                         {"elfinger1", Text::LeftRing1, "typefinger"},  {"elfinger2", Text::LeftRing2, "typefinger"}};
   for (int k = 0; k < 6; ++k) {
-    const qreal y = 210 + 92 * k;
+    const qreal y = 194 + 92 * k;
     d.controls.push_back(slot(left[k], 1120, y));
     d.controls.push_back(slot(right[k], 1505, y));
   }
@@ -82,8 +84,9 @@ ScreenDesign bag() {
 ScreenDesign market() {
   ScreenDesign d;
   d.name = "market";
-  // Moved 180 up on a wide stage, so the design shows y 180 to 930; page 2 starts at x 1334.
-  // On an iPad the content goes up to the middle of the stage, and the exit stays off page 2.
+  // Moved 180 up on a wide stage, so the design shows y 195 to 915 on all of them; page 2 starts at
+  // x 1334 (1280 on a 1280-wide stage). On an iPad the content goes up to the middle of the
+  // stage, and the exit stays off page 2.
   d.size = QSizeF(1334, 750);
   d.iPadOffset = QPointF(-420, -186);
   // Page 1: my cards and my offers.
@@ -92,12 +95,13 @@ ScreenDesign market() {
   levelButtons(d, QString(), 227, 242);
   d.controls.push_back(pane("myMLib", QRectF(227, 300, 420, 550)));
   d.controls.push_back(pane("myMSold", QRectF(687, 300, 420, 550)));
-  d.controls.push_back(iconButton("exitbtn3", QRectF(1200, 190, 60, 60), "ExitBtn"));
-  d.controls.push_back(picture("goldcoin", QRectF(1140, 266, 44, 44), "coin"));
-  d.controls.push_back(text("gold", QRectF(1190, 262, 136, 50), QString(), 34, kGoldText, Left, true));
+  // Page 1 shows x 0..1280 on every wide stage.
+  d.controls.push_back(iconButton("exitbtn3", QRectF(1200, 196, 60, 60), "ExitBtn"));
+  d.controls.push_back(picture("goldcoin", QRectF(1124, 268, 40, 40), "coin"));
+  d.controls.push_back(text("gold", QRectF(1168, 262, 110, 50), QString(), 30, kGoldText, Left, true));
   // The paging buttons stay below the sell and purchase boxes, which the code puts at the middle
   // of the stage's height.
-  d.controls.push_back(button("nextbag", QRectF(1134, 842, 190, 62), Text::MarketPage, 26));
+  d.controls.push_back(button("nextbag", QRectF(1116, 842, 160, 62), Text::MarketPage, 26));
   // Page 2: the offers of everyone, with their filters.
   d.controls.push_back(hidden(button("backbag", QRectF(1480, 842, 190, 62), Text::MyCardsPage, 26)));
   d.controls.push_back(heading("markettxt", QRectF(1480, 196, 460, 38), Text::MarketHeading, 30));

@@ -35,6 +35,12 @@ inline constexpr int kFireFlames = 900;   // the sign-in fire burns
 inline constexpr int kFireShown = 1000;   // the sign-in fire and name are taken away
 inline constexpr int kMapScroll = 1000;   // the world map glides to the next fight
 
+// Resets for unreadable results replies: one within the window of the previous
+// one waits, from the first wait doubling up to the longest.
+inline constexpr int kResetRowWindow = 30000;
+inline constexpr int kResetFirstWait = 1000;
+inline constexpr int kResetLongestWait = 60000;
+
 // The fight's hurry bar is full at this many seconds.
 inline constexpr int kHurrySeconds = 30;
 

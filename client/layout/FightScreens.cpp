@@ -5,26 +5,41 @@ namespace layout::kit {
 
 namespace {
 
+// The board's three columns of card panes. The layout rules show the board at 1.02: on a
+// 1280-wide stage that leaves 26..1281 of its 1308 in view (14..720 down), less than three
+// 420-wide panes side by side, so the panes are drawn at 0.97 (they stay 420 wide in their own
+// units, as the lists size them).
+constexpr qreal kPaneScale = 0.97;
+constexpr qreal kPaneWidth = 420 * kPaneScale;
+constexpr qreal kLeft = 30, kMiddle = (1308 - kPaneWidth) / 2, kRight = 1308 - kLeft - kPaneWidth;
+constexpr qreal kPaneTop = 204;
+
+Control boardPane(const QString& name, qreal x, qreal y, qreal h) {
+  Control c = pane(name, QRectF(x, y, 420, h));
+  c.scale = kPaneScale;
+  return c;
+}
+
 // One player's corner of the board: portrait, name, life, action points and clock.
 // Side 1 sits top left; side 2 is its mirror at the top right.
 void playerCorner(ScreenDesign& d, int side) {
   const QString n = QString::number(side);
   const bool left = side == 1;
   // x of a span [a, a + w] of the left corner, mirrored for the right one.
-  auto X = [left](qreal a, qreal w) { return left ? a : 1306 - a - w; };
+  auto X = [left](qreal a, qreal w) { return left ? a : 1308 - a - w; };
   const int far = left ? Left : Right;
-  d.controls.push_back(hidden(picture("turn" + n, QRectF(X(2, 156), 2, 156, 156), "turnmarker")));
-  d.controls.push_back(panel("pframe" + n, QRectF(X(10, 140), 10, 140, 140), "slot"));
+  d.controls.push_back(hidden(picture("turn" + n, QRectF(X(28, 148), 16, 148, 148), "turnmarker")));
+  d.controls.push_back(panel("pframe" + n, QRectF(X(32, 140), 20, 140, 140), "slot"));
   // The portrait picture fills this at the board's 0.45 x 0.35 when it is 294 x 378.
-  d.controls.push_back(area("pimg" + n, QRectF(X(14, 132), 14, 132, 132)));
-  d.controls.push_back(text("name" + n, QRectF(X(162, 270), 6, 270, 40), QString(), 30, kGoldText, far, true));
-  d.controls.push_back(picture("heart" + n, QRectF(X(162, 38), 52, 38, 38), "heart"));
-  d.controls.push_back(text("glif" + n, QRectF(X(204, 80), 50, 80, 42), QString(), 34, kWhite, far, true));
-  d.controls.push_back(picture("bolt" + n, QRectF(X(290, 38), 52, 38, 38), "bolt"));
-  d.controls.push_back(text("gaction" + n, QRectF(X(332, 80), 50, 80, 42), QString(), 34, kWhite, far, true));
-  d.controls.push_back(panel("clock" + n, QRectF(X(162, 150), 98, 150, 40), "clock"));
+  d.controls.push_back(area("pimg" + n, QRectF(X(36, 132), 24, 132, 132)));
+  d.controls.push_back(text("name" + n, QRectF(X(182, 252), 14, 252, 40), QString(), 30, kGoldText, far, true));
+  d.controls.push_back(picture("heart" + n, QRectF(X(182, 38), 58, 38, 38), "heart"));
+  d.controls.push_back(text("glif" + n, QRectF(X(224, 80), 56, 80, 42), QString(), 34, kWhite, far, true));
+  d.controls.push_back(picture("bolt" + n, QRectF(X(310, 38), 58, 38, 38), "bolt"));
+  d.controls.push_back(text("gaction" + n, QRectF(X(352, 80), 56, 80, 42), QString(), 34, kWhite, far, true));
+  d.controls.push_back(panel("clock" + n, QRectF(X(182, 150), 100, 150, 40), "clock"));
   d.controls.push_back(
-      text("time" + n, QRectF(X(162, 150), 98, 150, 40), QStringLiteral("0:00"), 28, kWhite, Center, true));
+      text("time" + n, QRectF(X(182, 150), 100, 150, 40), QStringLiteral("0:00"), 28, kWhite, Center, true));
 }
 
 }  // namespace
@@ -32,31 +47,33 @@ void playerCorner(ScreenDesign& d, int side) {
 ScreenDesign onfight() {
   ScreenDesign d;
   d.name = "onfight";
-  // Scaled 1.02 and moved 90 down on a wide stage, this shows (0, 0) to (1308, 735);
-  // on an iPad (0.77, moved right) the window is taller, so everything goes 100 down there.
+  // Scaled 1.02 and moved 90 down on a wide stage, this shows (0, 0) to (1308, 735) at 1334 x 750
+  // and (26, 14) to (1281, 720) at 1280 x 720: everything stays inside the latter. On an iPad (0.77,
+  // moved right) the window is taller and the panes are too, so everything goes 100 down there.
   d.size = QSizeF(1308, 912);
   d.background = "board";
-  d.iPadOffset = QPointF(-14, 100);
+  d.iPadOffset = QPointF(-25, 100);
   playerCorner(d, 1);
   playerCorner(d, 2);
   // The hurry bar and the turn marker slide between the two clocks.
-  d.controls.push_back(picture("bluel", QRectF(162, 142, 150, 8), "bluel"));
-  d.controls.push_back(picture("greenl", QRectF(237, 152, 28, 30), "greenl"));
+  d.controls.push_back(picture("bluel", QRectF(182, 143, 150, 8), "bluel"));
+  d.controls.push_back(picture("greenl", QRectF(257, 148, 28, 30), "greenl"));
   // Middle column: give up, reload, pending transactions, my cards in play.
-  d.controls.push_back(button("killme", QRectF(452, 8, 196, 54), Text::GiveUp, 24));
-  d.controls.push_back(button("reloadbtn", QRectF(660, 8, 196, 54), Text::Reload, 24));
-  d.controls.push_back(heading("transtxt", QRectF(452, 68, 400, 26), Text::PendingActions, 20));
-  d.controls.push_back(panel("transbg", QRectF(440, 92, 428, 158), "inkpanel"));
-  d.controls.push_back(pane("mySP4", QRectF(444, 96, 420, 150)));
-  d.controls.push_back(hidden(button("okbtn", QRectF(504, 96, 300, 56), Text::Pass, 28)));
-  d.controls.push_back(hidden(button("skipbtn", QRectF(504, 96, 300, 56), Text::Next, 28)));
-  d.controls.push_back(heading("inplaytxt", QRectF(452, 262, 400, 26), Text::YourCardsInPlay, 20));
-  d.controls.push_back(pane("mySP2", QRectF(444, 290, 420, 420)));
+  d.controls.push_back(button("killme", QRectF(kMiddle + 2, 16, 196, 52), Text::GiveUp, 24));
+  d.controls.push_back(button("reloadbtn", QRectF(kMiddle + kPaneWidth - 198, 16, 196, 52), Text::Reload, 24));
+  d.controls.push_back(heading("transtxt", QRectF(kMiddle + 4, 72, 400, 26), Text::PendingActions, 20));
+  d.controls.push_back(panel("transbg", QRectF(kMiddle - 4, 98, kPaneWidth + 8, 150 * kPaneScale + 8), "inkpanel"));
+  d.controls.push_back(boardPane("mySP4", kMiddle, 102, 150));
+  d.controls.push_back(hidden(button("okbtn", QRectF(kMiddle + kPaneWidth / 2 - 150, 104, 300, 56), Text::Pass, 28)));
+  d.controls.push_back(hidden(button("skipbtn", QRectF(kMiddle + kPaneWidth / 2 - 150, 104, 300, 56), Text::Next, 28)));
+  d.controls.push_back(heading("inplaytxt", QRectF(kMiddle + 4, 256, 400, 26), Text::YourCardsInPlay, 20));
+  d.controls.push_back(boardPane("mySP2", kMiddle, 284, 420));
   // Left and right columns: my hand, the opponent's cards in play.
-  d.controls.push_back(heading("handtxt", QRectF(20, 172, 200, 26), Text::YourHand, 20));
-  d.controls.push_back(pane("mySP", QRectF(12, 200, 420, 530)));
-  d.controls.push_back(heading("oppotxt", QRectF(1046, 172, 250, 26), Text::OpponentsCards, 20, Right));
-  d.controls.push_back(pane("mySP3", QRectF(876, 200, 420, 530)));
+  d.controls.push_back(heading("handtxt", QRectF(kLeft + 4, 176, 250, 26), Text::YourHand, 20));
+  d.controls.push_back(boardPane("mySP", kLeft, kPaneTop, 530));
+  d.controls.push_back(
+      heading("oppotxt", QRectF(kRight + kPaneWidth - 254, 176, 250, 26), Text::OpponentsCards, 20, Right));
+  d.controls.push_back(boardPane("mySP3", kRight, kPaneTop, 530));
   return d;
 }
 
@@ -67,6 +84,8 @@ ScreenDesign pdisp() {
   d.z = layers::kPlayerPopup;
   // 912 wide: at 0.75 from x 170 an iPad shows it centred (170..854 of 1024).
   d.size = QSizeF(912, 620);
+  // A modal popup: the veil dims all the window shows around it and keeps presses off what is below.
+  d.background = "veil";
   d.controls.push_back(panel("pdispbg", QRectF(0, 0, 912, 620)));
   // The portrait is put at (50, 150), scale 1.5, by code: 50..365 x 150..465.
   d.controls.push_back(text("nameg", QRectF(396, 28, 420, 56), QString(), 44, kRedBrown, Left, true));

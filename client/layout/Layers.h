@@ -12,6 +12,7 @@ inline constexpr double kResultScreen = 360;  // victory and defeat screens
 inline constexpr double kCardPopup = 370;     // the card details popup `pitem`
 inline constexpr double kWorldMap = 390;      // the world map, above every screen
 inline constexpr double kWorldMapExit = 395;  // its exit button, which does not move with it
+inline constexpr double kWelcomeFire = 398;   // the fire of the sign-in, burning round the name
 inline constexpr double kWelcome = 400;       // the player's name at sign-in
 inline constexpr double kPlayerPopup = 480;   // the player details popup `pdisp`
 inline constexpr double kTutorialText = 490;  // the tutorial's lesson text, above the popups it explains

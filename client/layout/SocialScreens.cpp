@@ -18,17 +18,18 @@ ScreenDesign friends() {
   ScreenDesign d;
   d.name = "friends";
   // The code's grid of portraits runs from x 100 to 1405 (seven to a row from y 100 on):
-  // this width keeps it on a 1334 stage once centred.
-  d.size = QSizeF(1500, 750);
+  // this width keeps it on a 1334 stage once centred. 720 high, centred: a 1280 x 720 stage shows
+  // it all, the ranking's six rows (y 10..655) and the bar below them.
+  d.size = QSizeF(1500, 720);
   d.controls.push_back(heading("friendstxt", QRectF(130, 20, 560, 64), Text::FriendsHeading, 48));
   // The bar stays inside 112..1388, what an iPad shows of this screen at 0.8.
-  d.controls.push_back(panel("friendsbar", QRectF(114, 652, 1272, 94), "inkpanel"));
-  d.controls.push_back(button("btnfriend", QRectF(128, 664, 220, 68), Text::Friends, 28));
-  d.controls.push_back(button("btnfrequest", QRectF(360, 664, 220, 68), Text::Requests, 28));
+  d.controls.push_back(panel("friendsbar", QRectF(114, 658, 1272, 60), "inkpanel"));
+  d.controls.push_back(button("btnfriend", QRectF(128, 664, 220, 48), Text::Friends, 26));
+  d.controls.push_back(button("btnfrequest", QRectF(360, 664, 220, 48), Text::Requests, 26));
   // Ranking rows start 20 right of this button's right edge.
-  d.controls.push_back(button("btnrank", QRectF(592, 664, 220, 68), Text::Ranking, 28));
-  d.controls.push_back(button("btnaddfriend", QRectF(920, 664, 220, 68), Text::AddFriend, 28));
-  d.controls.push_back(button("exitfriend", QRectF(1152, 664, 220, 68), Text::Back, 28));
+  d.controls.push_back(button("btnrank", QRectF(592, 664, 220, 48), Text::Ranking, 26));
+  d.controls.push_back(button("btnaddfriend", QRectF(920, 664, 220, 48), Text::AddFriend, 26));
+  d.controls.push_back(button("exitfriend", QRectF(1152, 664, 220, 48), Text::Back, 26));
   pageButtons(d, 700);
   return d;
 }
@@ -36,8 +37,9 @@ ScreenDesign friends() {
 ScreenDesign guilds() {
   ScreenDesign d;
   d.name = "guilds";
-  // The tree: lord at (btnleave's right edge + 80, 10), masters from x 230, apprentices below them.
-  d.size = QSizeF(930, 750);
+  // The tree: lord at (btnleave's right edge + 80, 10), masters from x 230, apprentices below them
+  // (down to y 722). 724 high, centred: a 1280 x 720 stage shows 2..722 of it.
+  d.size = QSizeF(930, 724);
   d.controls.push_back(picture("guildcrest", QRectF(44, 22, 140, 140), "guildcrest"));
   d.controls.push_back(button("btncreate", QRectF(14, 180, 200, 62), Text::Create, 28));
   d.controls.push_back(button("btnadd", QRectF(14, 256, 200, 62), Text::Invite, 28));

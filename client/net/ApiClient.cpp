@@ -22,7 +22,7 @@ void ApiClient::setBearer(const QString& token) {
 }
 
 void ApiClient::call(const QString& path, const QString& method, const platform::FormVariables* variables,
-                     Complete onComplete, const QString& label, bool cache) {
+                     Complete onComplete, const QString& label, bool cache, Keep keep) {
   platform::HttpRequest request;
   request.method = method;
   request.url = QUrl(apipath_ + path);
@@ -35,7 +35,7 @@ void ApiClient::call(const QString& path, const QString& method, const platform:
   myLoaderInfos = myReqInfos;
 
   if (cache) {
-    callCached(request, std::move(onComplete), label);
+    callCached(request, std::move(onComplete), label, std::move(keep));
     return;
   }
   std::weak_ptr<int> alive = alive_;
@@ -52,9 +52,10 @@ void ApiClient::call(const QString& path, const QString& method, const platform:
       });
 }
 
-void ApiClient::callCached(const platform::HttpRequest& request, Complete onComplete, const QString& label) {
+void ApiClient::callCached(const platform::HttpRequest& request, Complete onComplete, const QString& label, Keep keep) {
   // The loader keeps itself alive until it has reported.
   std::shared_ptr<cache::DataLoaderBase> loader = loaders_.createURLLoader();
+  loader->keep = std::move(keep);
   std::weak_ptr<int> alive = alive_;
   const ErrorHandler onError = onError_;
   loader->load(

@@ -30,11 +30,14 @@ class ApiClient {
   // Rebuilds the list as Host then "Authorization: Bearer <token>".
   void setBearer(const QString& token);
 
+  using Keep = std::function<bool(const QByteArray& body)>;
+
   // Returns at once. onComplete (may be empty) gets the reply body whatever the
   // HTTP status; neither handler runs once this client is destroyed. cache: served through the cache-aware data loader,
-  // so a stored reply for the same address is given without contacting the server.
+  // so a stored reply for the same address is given without contacting the server; keep says which replies the
+  // device may store (any when empty), so that one the caller cannot read is asked for again next time.
   void call(const QString& path, const QString& method, const platform::FormVariables* variables, Complete onComplete,
-            const QString& label, bool cache = false);
+            const QString& label, bool cache = false, Keep keep = {});
 
   // The newest call only; nothing reads them to match replies.
   struct CallInfo {
@@ -49,7 +52,7 @@ class ApiClient {
   const QString& apipath() const { return apipath_; }
 
  private:
-  void callCached(const platform::HttpRequest& request, Complete onComplete, const QString& label);
+  void callCached(const platform::HttpRequest& request, Complete onComplete, const QString& label, Keep keep);
 
   QString apipath_;
   QByteArray hostHeaderValue_;

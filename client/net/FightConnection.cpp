@@ -53,11 +53,17 @@ void FightConnection::close() {
   channel_->close();
 }
 
-bool FightConnection::write(const QString& text) { return channel_->write(text.toUtf8()); }
+bool FightConnection::write(const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  if (!channel_->write(bytes)) return false;
+  dispatcher_.moves().written(bytes);
+  return true;
+}
 
 void FightConnection::onConnected() {
   // Text left over from a connection the server closed mid-line must not join this one's first line.
   framing_.clear();
+  dispatcher_.moves().reset();
   qCDebug(lcFight) << "connected, sending the authentication line";
   channel_->write(FightCommands::authLine(userid_, password_).toUtf8());
 }

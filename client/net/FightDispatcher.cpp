@@ -24,7 +24,10 @@ bool FightDispatcher::dispatch(const Json& message) {
 
   const Json& rettype = json::at(message, "rettype");
   if (rettype.is_string()) {
-    runHandler(rettype.get_ref<const std::string&>(), message);
+    const std::string& kind = rettype.get_ref<const std::string&>();
+    beforeMove_ = moves_.received(kind);
+    runHandler(kind, message);
+    beforeMove_ = false;
     if (stopped()) return false;
   }
 

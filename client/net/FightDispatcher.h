@@ -1,6 +1,7 @@
 #pragma once
 // Hands every message of a received line to the sink: animations first, then
 // the handler of its `rettype`, then the change-flag test.
+#include "MoveBarrier.h"
 #include "platform/Json.h"
 
 #include <QByteArrayView>
@@ -30,6 +31,12 @@ class FightDispatcher {
   static QStringList flagsToRequest(const Json& message);
 
   void resetTransCache();
+
+  // What was written and received against the player's last move.
+  MoveBarrier& moves() { return moves_; }
+  // While a handler runs: its message answers a request written before the
+  // player's last move, which still waits for its answer.
+  bool answersBeforeMove() const { return beforeMove_; }
   const QString& ontranss() const { return ontranss_; }
   const QString& ontranssOld() const { return ontranssOld_; }
 
@@ -40,6 +47,8 @@ class FightDispatcher {
   FightMessageSink* sink_;
   unsigned stopCount_ = 0;
   QString ontranss_, ontranssOld_;
+  MoveBarrier moves_;
+  bool beforeMove_ = false;
 };
 
 }  // namespace net

@@ -28,6 +28,10 @@ QString platformCode() {
 
 QSize Device::resolution() {
   if (gResolution) return *gResolution;
+  // On a desktop the window is the device, of the stage the game is drawn for; a phone or a
+  // tablet gives its screen.
+  const QString product = QSysInfo::productType();
+  if (product != QLatin1String("android") && product != QLatin1String("ios")) return QSize(1334, 750);
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) return screen->size();
   }

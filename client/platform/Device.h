@@ -9,7 +9,7 @@ namespace platform {
 
 class Device {
  public:
-  static QSize resolution();            // as the device reports it (may be portrait)
+  static QSize resolution();            // as the device reports it (may be portrait); 1334 x 750 on a desktop
   static QString runtimeVersionText();  // begins with a platform code, e.g. "LNX 32,0,0"
   // The device's language code, as a phone reports it: "en", "fr", "de" (no region part).
   static QString language();

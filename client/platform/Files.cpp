@@ -4,6 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace platform {
 
@@ -55,10 +60,20 @@ bool Files::write(const QString& path, const QByteArray& bytes) {
   const QFileInfo info(path);
   if (info.isDir()) return false;
   if (!QDir().mkpath(info.absolutePath())) return false;
-  QFile file(path);
+  // Written beside the file and renamed over it once on the disk: a process
+  // killed at any moment leaves the old content or the new one, never a part.
+  const QString part = path + ".part";
+  QFile file(part);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  const bool written = file.write(bytes) == bytes.size();
-  return file.flush() && written && file.error() == QFileDevice::NoError;
+  bool ok = file.write(bytes) == bytes.size() && file.flush();
+#ifdef Q_OS_UNIX
+  ok = ok && ::fsync(file.handle()) == 0;
+#endif
+  file.close();
+  ok = ok && file.error() == QFileDevice::NoError &&
+       std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) == 0;
+  if (!ok) QFile::remove(part);
+  return ok;
 }
 
 QByteArray Files::read(const QString& path, bool* ok) {

@@ -16,7 +16,9 @@ class Files {
   static bool copy(const QString& from, const QString& to);  // replaces `to`
   static bool move(const QString& from, const QString& to);  // replaces `to`
   static bool remove(const QString& path);
-  static bool write(const QString& path, const QByteArray& bytes);  // creates missing directories
+  // Replaces the whole content, or leaves the old one when it fails or the
+  // process dies meanwhile (through path + ".part"); creates missing directories.
+  static bool write(const QString& path, const QByteArray& bytes);
   static QByteArray read(const QString& path, bool* ok = nullptr);
 };
 

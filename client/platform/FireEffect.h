@@ -11,6 +11,9 @@ class FireEffect : public DisplayObject {
   Q_OBJECT
  public:
   FireEffect(const QSizeF& size, quint32 seed = 7);
+  // What burns, in the effect's coordinates (the middle of the effect until set): the flames rise
+  // from its bottom edge and lick up its sides.
+  void setCore(const QRectF& core);
   void advanceFlames();  // one frame
   void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
@@ -22,6 +25,7 @@ class FireEffect : public DisplayObject {
     qreal size;
   };
   std::vector<Spark> sparks_;
+  QRectF core_;
   quint32 state_;
   qreal rand01();
 };

@@ -17,6 +17,7 @@ namespace {
 constexpr qint64 kMaxBody = 64LL * 1024 * 1024;
 constexpr int kTransferTimeoutMs = 60000;
 int gStarted = 0;
+int gEnded = 0;
 
 thread_local QPointer<QNetworkAccessManager> nam;
 
@@ -64,6 +65,7 @@ QByteArray Http::encodeForm(const FormVariables& variables) {
 }
 
 int Http::requestsStarted() { return gStarted; }
+int Http::requestsEnded() { return gEnded; }
 
 void Http::send(const HttpRequest& request, Done done, Failed failed) {
   ++gStarted;
@@ -71,6 +73,7 @@ void Http::send(const HttpRequest& request, Done done, Failed failed) {
   if (!request.url.isValid() || request.url.scheme().isEmpty() || method.isEmpty()) {
     QTimer::singleShot(0, [failed] {
       if (failed) failed(QStringLiteral("invalid request"));
+      ++gEnded;
     });
     return;
   }
@@ -122,6 +125,7 @@ void Http::send(const HttpRequest& request, Done done, Failed failed) {
     } else {
       if (failed) failed(reply->errorString());
     }
+    ++gEnded;
   });
 }
 

@@ -36,6 +36,8 @@ class Http {
   static QByteArray encodeForm(const FormVariables& variables);
   // Requests started since launch (all hosts); tests and benchmarks read it.
   static int requestsStarted();
+  // Requests whose done or failed handler has returned.
+  static int requestsEnded();
 };
 
 }  // namespace platform

@@ -66,6 +66,7 @@ DisplayObject* ScreenBuilder::buildControl(const Control& c, const RowText& rowT
     }
   }
   obj->setPos(c.rect.topLeft());
+  if (c.scale != 1) obj->setScaleXY(c.scale, c.scale);
   obj->setVisible(c.visible);
   return obj;
 }

@@ -11,7 +11,7 @@
 namespace platform {
 
 enum class ControlKind {
-  Panel,       // a drawn panel (art style `art`, e.g. "parchment", "inkpanel"), may hold text
+  Panel,       // a drawn panel (art style `art`, e.g. "parchment", "inkpanel"; "bg:<style>" a backdrop), may hold text
   Text,        // text field: `text` (or `textRow` of the text table), font size, colour, align
   Input,       // one-line input field
   Button,      // the game's rounded button with a label (`text` or `textRow`), or an icon (`art`)
@@ -36,6 +36,7 @@ struct Control {
   bool wrap = false;
   bool bold = false;
   bool visible = true;
+  qreal scale = 1;  // drawn at this scale from its top-left corner (`rect` gives the unscaled size)
 };
 
 struct ScreenDesign {

@@ -8,6 +8,11 @@ Q_LOGGING_CATEGORY(lcScreens, "card.screens", QtWarningMsg)
 
 namespace platform {
 
+Screens::~Screens() {
+  for (const QPointer<Screen>& screen : std::as_const(byName_))
+    if (screen && !screen->parentItem() && !screen->scene()) delete screen.data();
+}
+
 void Screens::add(Screen* screen) {
   if (!screen || byName_.contains(screen->name())) return;
   names_ << screen->name();

@@ -7,15 +7,23 @@
 #include "Screen.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QStringList>
 
 namespace platform {
 
 class Screens {
  public:
+  Screens() = default;
+  // The stage deletes the screens on it; one taken off it for good (the
+  // splash after sign-in) goes with the registry.
+  ~Screens();
+  Screens(const Screens&) = delete;
+  Screens& operator=(const Screens&) = delete;
+
   void add(Screen* screen);
   const QStringList& names() const { return names_; }
-  Screen* screen(const QString& name) const { return byName_.value(name, nullptr); }
+  Screen* screen(const QString& name) const { return byName_.value(name).data(); }
   // A screen by its name, or a control by "screen.control"; nullptr when there is none.
   DisplayObject* find(const QString& path) const;
 
@@ -32,7 +40,7 @@ class Screens {
   void reportMissing(const QString& path);
 
   QStringList names_;
-  QHash<QString, Screen*> byName_;
+  QHash<QString, QPointer<Screen>> byName_;
   QStringList missing_;
 };
 

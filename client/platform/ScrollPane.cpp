@@ -13,31 +13,39 @@ class ScrollBar : public DisplayObject {
   explicit ScrollBar(ScrollPane* pane) : DisplayObject("scrollbar", pane), pane_(pane) {
     addPressHandler([this](PointerEvent& e) { pressAt(e.localPos.y()); });
   }
+  // A slim rail along the pane's right edge, drawn inside the bar's wider column that takes the
+  // presses, so that it stays clear of the cards beside it.
   void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
     const QRectF r = boundingRect();
     const qreal max = pane_->maxVerticalScrollPosition();
+    const qreal a = pane_->arrowHeight_;
+    const qreal rail = std::min<qreal>(5, r.width());
+    const qreal x = r.right() - rail - 1;
     p->setRenderHint(QPainter::Antialiasing);
     QColor track = pane_->track_;
-    track.setAlpha(170);
+    track.setAlpha(120);
     p->setPen(Qt::NoPen);
     p->setBrush(track);
-    p->drawRoundedRect(r, r.width() / 2, r.width() / 2);
-    const qreal a = pane_->arrowHeight_;
+    p->drawRoundedRect(QRectF(x, a, rail, r.height() - 2 * a), rail / 2, rail / 2);
     const Look& look = Look::of(this);
-    p->setBrush(look.colour(Look::Colour::AccentDark));
+    QColor arrow = look.colour(Look::Colour::AccentDark);
+    arrow.setAlpha(200);
+    p->setBrush(arrow);
+    const qreal cx = x + rail / 2, half = std::min<qreal>(5, a * 0.3);
     for (int up = 0; up < 2; ++up) {
-      const qreal y0 = up ? a * 0.7 : r.height() - a * 0.7;
-      const qreal dy = up ? -a * 0.35 : a * 0.35;
-      QPolygonF tri{{r.width() * 0.2, y0}, {r.width() * 0.8, y0}, {r.width() / 2, y0 + dy}};
-      p->drawPolygon(tri);
+      const qreal tip = up ? a * 0.3 : r.height() - a * 0.3;
+      const qreal base = up ? tip + half : tip - half;
+      p->drawPolygon(QPolygonF{{cx - half, base}, {cx + half, base}, {cx, tip}});
     }
     if (max <= 0) return;
     const qreal trackH = r.height() - 2 * a;
     const qreal viewH = pane_->ownSize().height();
     const qreal thumbH = std::max<qreal>(24, trackH * viewH / (viewH + max));
     const qreal y = a + (trackH - thumbH) * pane_->pos_ / max;
-    p->setBrush(look.colour(Look::Colour::Accent));
-    p->drawRoundedRect(QRectF(2, y, r.width() - 4, thumbH), (r.width() - 4) / 2, (r.width() - 4) / 2);
+    QColor thumb = look.colour(Look::Colour::AccentDark);
+    thumb.setAlpha(230);
+    p->setBrush(thumb);
+    p->drawRoundedRect(QRectF(x, y, rail, thumbH), rail / 2, rail / 2);
   }
 
  private:
@@ -67,7 +75,7 @@ void ScrollPane::setContent(DisplayObject* content) {
   content_ = content;
   if (content_) {
     addChildAt(content_, 0);
-    content_->setPos(0, -pos_);
+    content_->setPos(contentX_, -pos_);
   }
   refresh();
 }
@@ -75,6 +83,11 @@ void ScrollPane::setContent(DisplayObject* content) {
 void ScrollPane::setPaneSize(qreal w, qreal h) {
   setSize(QSizeF(w, h));
   refresh();
+}
+
+void ScrollPane::setContentX(qreal x) {
+  contentX_ = x;
+  if (content_) content_->setPos(contentX_, -pos_);
 }
 
 qreal ScrollPane::maxVerticalScrollPosition() const {
@@ -85,7 +98,7 @@ qreal ScrollPane::maxVerticalScrollPosition() const {
 
 void ScrollPane::setVerticalScrollPosition(qreal v) {
   pos_ = std::clamp<qreal>(v, 0, maxVerticalScrollPosition());
-  if (content_) content_->setPos(0, -pos_);
+  if (content_) content_->setPos(contentX_, -pos_);
   if (bar_) bar_->update();
 }
 

@@ -29,6 +29,8 @@ class ScrollPane : public DisplayObject {
   qreal scrollArrowHeight() const { return arrowHeight_; }
   QColor scrollTrackColour() const { return track_; }
   void setPaneSize(qreal w, qreal h);
+  // How far in from the left edge the content sits.
+  void setContentX(qreal x);
   void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
  protected:
@@ -38,7 +40,7 @@ class ScrollPane : public DisplayObject {
   void layoutBar();
   QPointer<DisplayObject> content_;
   ScrollBar* bar_ = nullptr;
-  qreal pos_ = 0, line_ = 100, barWidth_ = 16, arrowHeight_ = 16;
+  qreal pos_ = 0, line_ = 100, barWidth_ = 16, arrowHeight_ = 16, contentX_ = 0;
   QColor track_{0x44, 0x44, 0x44};
   friend class ScrollBar;
 };

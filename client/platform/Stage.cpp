@@ -1,6 +1,7 @@
 #include "Stage.h"
 
 #include "Look.h"
+#include "Screen.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -14,40 +15,58 @@ namespace platform {
 
 namespace {
 
-// The stage's scene: it carries the look of everything on it.
-class StageScene : public QGraphicsScene, public LookHolder {};
+const QColor kBackdrop(0x0a, 0x0f, 0x1e);
 
-// Fills the window with the stage, cropping what overflows, and paints the
-// game's backdrop behind the screens.
+// The stage's scene: it carries the look of everything on it and the area the window shows.
+class StageScene : public QGraphicsScene, public LookHolder {
+ public:
+  QRectF visible;
+};
+
+// Shows the whole stage in the window and paints the game's backdrop over all it shows.
 class StageView : public QGraphicsView {
  public:
-  StageView(QGraphicsScene* scene, QSize stage, const Look& look) : QGraphicsView(scene), stage_(stage), look_(look) {
+  StageView(QGraphicsScene* scene, const Look& look, std::function<void()> resized)
+      : QGraphicsView(scene), look_(look), resized_(std::move(resized)) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
-    setBackgroundBrush(QColor(0x0a, 0x0f, 0x1e));
-    setWindowTitle("Card Battle");
+    setBackgroundBrush(kBackdrop);
+    setWindowTitle(QGuiApplication::applicationDisplayName());
   }
+  QRectF visible;
 
  protected:
   void resizeEvent(QResizeEvent* e) override {
     QGraphicsView::resizeEvent(e);
-    fitInView(QRectF(QPointF(0, 0), QSizeF(stage_)), Qt::KeepAspectRatioByExpanding);
-    centerOn(QPointF(stage_.width() / 2.0, stage_.height() / 2.0));
+    resized_();
   }
   void drawBackground(QPainter* p, const QRectF& rect) override {
-    p->fillRect(rect, QColor(0x0a, 0x0f, 0x1e));
-    look_.paintBackground(*p, QRectF(QPointF(0, 0), QSizeF(stage_)), "ink");
+    p->fillRect(rect, kBackdrop);
+    look_.paintBackground(*p, visible, "ink");
   }
 
  private:
-  QSize stage_;
   const Look& look_;
+  std::function<void()> resized_;
 };
 
 }  // namespace
+
+QRectF Stage::visibleArea(const QSizeF& stage, const QSizeF& screen) {
+  if (stage.isEmpty() || screen.isEmpty()) return QRectF(QPointF(0, 0), stage);
+  // The screen's proportions, just large enough to hold the whole stage.
+  const QSizeF shown = screen.scaled(stage, Qt::KeepAspectRatioByExpanding);
+  return QRectF(QPointF((stage.width() - shown.width()) / 2, (stage.height() - shown.height()) / 2), shown);
+}
+
+QRectF visibleAreaOf(const QGraphicsItem* item) {
+  auto* scene = item ? dynamic_cast<const StageScene*>(item->scene()) : nullptr;
+  if (!scene || scene->visible.isEmpty()) return QRectF();
+  return item->mapFromScene(scene->visible).boundingRect();
+}
 
 Stage::Stage(const QSize& stageSize, const Look* look, QObject* parent)
     : QObject(parent), size_(stageSize), look_(look ? *look : Look::plain()) {
@@ -61,15 +80,39 @@ Stage::Stage(const QSize& stageSize, const Look* look, QObject* parent)
   // Added after the root, the top layer is drawn above it; the client gives it its z-value.
   scene_->addItem(root_);
   scene_->addItem(top_);
-  view_ = std::make_unique<StageView>(scene_.get(), size_, look_);
+  view_ = std::make_unique<StageView>(scene_.get(), look_, [this] { fitView(); });
   view_->viewport()->installEventFilter(this);
   qApp->installEventFilter(this);
-  QSize window = size_;
-  if (QScreen* s = QGuiApplication::primaryScreen()) {
+  setScreen(size_);
+}
+
+void Stage::setScreen(const QSize& screen) {
+  QSize window = screen.isEmpty() ? size_ : screen;
+  const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+  if (QScreen* s = QGuiApplication::primaryScreen(); s && !offscreen) {
     const QSize avail = s->availableGeometry().size() * 0.92;
     if (window.width() > avail.width() || window.height() > avail.height()) window.scale(avail, Qt::KeepAspectRatio);
   }
   view_->resize(window);
+  // A hidden view gets its resize event only when shown; the area must be right before.
+  fitView();
+}
+
+void Stage::fitView() {
+  const QRectF stage(QPointF(0, 0), QSizeF(size_));
+  const QRectF area = visibleArea(stage.size(), QSizeF(view_->size()));
+  view_->resetTransform();
+  const qreal scale = area.width() > 0 ? view_->width() / area.width() : 1;
+  view_->scale(scale, scale);
+  view_->centerOn(stage.center());
+  if (area == visible_) return;
+  visible_ = area;
+  static_cast<StageScene*>(scene_.get())->visible = area;
+  static_cast<StageView*>(view_.get())->visible = area;
+  // Backgrounds cover the visible area: their bounds change with it.
+  for (QGraphicsItem* item : scene_->items())
+    if (auto* bleeding = dynamic_cast<Backdrop*>(item)) bleeding->visibleAreaChanged();
+  scene_->update();
 }
 
 Stage::~Stage() {
@@ -106,12 +149,18 @@ void Stage::swipe(const QPointF& from, const QPointF& to) {
 }
 
 QImage Stage::grab() const {
-  QImage img(size_, QImage::Format_ARGB32_Premultiplied);
-  img.fill(QColor(0x0a, 0x0f, 0x1e));
+  const QSize window = view_->size().isEmpty() ? size_ : view_->size();
+  QImage img(window, QImage::Format_ARGB32_Premultiplied);
+  img.fill(kBackdrop);
   QPainter p(&img);
   p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-  look_.paintBackground(p, QRectF(QPointF(0, 0), QSizeF(size_)), "ink");
-  scene_->render(&p, QRectF(QPointF(0, 0), QSizeF(size_)), QRectF(QPointF(0, 0), QSizeF(size_)));
+  const QRectF target(QPointF(0, 0), QSizeF(window));
+  p.save();
+  p.scale(window.width() / visible_.width(), window.height() / visible_.height());
+  p.translate(-visible_.topLeft());
+  look_.paintBackground(p, visible_, "ink");
+  p.restore();
+  scene_->render(&p, target, visible_, Qt::IgnoreAspectRatio);
   return img;
 }
 

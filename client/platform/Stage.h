@@ -1,6 +1,7 @@
 #pragma once
-// The stage: one scene in landscape stage pixels, shown in one window that scales
-// it to fill the screen without borders, keeping proportions and cropping.
+// The stage: one scene in landscape stage pixels, shown whole in one window, scaled
+// with its proportions kept and centred; what the window shows around it (the visible
+// area) is filled by the screens' backgrounds, never left as a border.
 #include "DisplayObject.h"
 
 #include <QImage>
@@ -31,7 +32,15 @@ class Stage : public QObject {
   DisplayObject* root() const { return root_; }     // the screens live here
   DisplayObject* topLayer() const { return top_; }  // above every screen
 
-  // Opens the window (sized to fit the desktop).
+  // The screen the stage is shown on (the window's size): on a desktop it is fitted to the
+  // monitor, keeping its proportions; offscreen it is used as it is. The stage's size by default.
+  void setScreen(const QSize& screen);
+  // The part of the stage plane the window shows, in stage pixels: the whole stage, centred,
+  // and the bands the window's other proportions add around it.
+  QRectF visibleArea() const { return visible_; }
+  static QRectF visibleArea(const QSizeF& stage, const QSizeF& screen);
+
+  // Opens the window.
   void show();
   // A real pointer press and release at a stage position, through the view.
   void pressAt(const QPointF& stagePos);
@@ -41,6 +50,7 @@ class Stage : public QObject {
   void moveTo(const QPointF& stagePos);
   // A quick vertical flick: press at from, one move, release at to.
   void swipe(const QPointF& from, const QPointF& to);
+  // What the window shows (the visible area) at the window's size.
   QImage grab() const;
   bool shot(const QString& file) const;
 
@@ -58,17 +68,23 @@ class Stage : public QObject {
 
  private:
   void sendMouse(int type, const QPointF& stagePos);
+  void fitView();
   QSize size_;
   const Look& look_;
   std::unique_ptr<QGraphicsScene> scene_;
   std::unique_ptr<QGraphicsView> view_;
   DisplayObject* root_;
   DisplayObject* top_;
+  QRectF visible_;
   std::map<int, SwipeHandler> swipes_;
   int nextSwipe_ = 1;
   QPointF swipeStart_;
   qint64 swipeStartMs_ = 0;
   bool tracking_ = false;
 };
+
+// The visible area of the stage `item` is on, in the item's coordinates; an empty
+// rectangle while it is on none.
+QRectF visibleAreaOf(const QGraphicsItem* item);
 
 }  // namespace platform

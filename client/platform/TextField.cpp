@@ -51,6 +51,21 @@ QFont TextField::font() const {
   return f;
 }
 
+namespace {
+
+// French sets a space before ? ! : ; and » and after «: wrapping never breaks there.
+QString keptTogether(QString text) {
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i] != u' ') continue;
+    const bool beforeMark = i + 1 < text.size() && QStringView(u"?!:;\u00BB").contains(text[i + 1]);
+    const bool afterQuote = i > 0 && text[i - 1] == QChar(0x00AB);
+    if (beforeMark || afterQuote) text[i] = QChar(0x00A0);
+  }
+  return text;
+}
+
+}  // namespace
+
 void TextField::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   const QRectF r = boundingRect();
   if (background_.isValid()) {
@@ -66,12 +81,13 @@ void TextField::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   opt.setAlignment(h | (wrap_ ? Qt::AlignTop : Qt::AlignVCenter));
   opt.setWrapMode(wrap_ ? QTextOption::WordWrap : QTextOption::NoWrap);
   QRectF inner = background_.isValid() ? r.adjusted(8, 0, -8, 0) : r;
+  const QString shown = wrap_ ? keptTogether(text_) : text_;
   if (shadow_ && format_.colour.lightness() > 128) {
     p->setPen(QColor(0, 0, 0, 150));
-    p->drawText(inner.translated(1.5, 1.5), text_, opt);
+    p->drawText(inner.translated(1.5, 1.5), shown, opt);
   }
   p->setPen(format_.colour);
-  p->drawText(inner, text_, opt);
+  p->drawText(inner, shown, opt);
 }
 
 InputField::InputField(const QString& name, QGraphicsItem* parent) : TextField(name, parent) {

@@ -22,7 +22,8 @@ class ClickWiring {
     unwire();
     for (const auto& [control, action] : wiring)
       if (control)
-        clicks_.emplace_back(control, control->addClickHandler([action](platform::PointerEvent&) { action(); }));
+        clicks_.emplace_back(control,
+                             control->addClickHandler([action = action](platform::PointerEvent&) { action(); }));
   }
 
   void unwire() {

@@ -8,7 +8,7 @@ namespace sandbox::art {
 
 QFont serif(int pixelSize, bool bold) {
   QFont font;
-  font.setFamilies({"EB Garamond", "DejaVu Serif", "serif"});
+  font.setFamilies({"Linux Libertine O", "DejaVu Serif", "serif"});
   font.setPixelSize(pixelSize);
   font.setBold(bold);
   // Hinting squeezes small capitals to odd heights ("S" as tall as "t"), and every picture

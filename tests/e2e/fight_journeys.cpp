@@ -23,36 +23,14 @@ namespace {
 
 cards::Item* card(E2EFixture& f, const QString& name) { return f.client->cards().findItemGlobal(name); }
 
-// The card is on the board, uncoloured and not red: a press acts on it.
-bool ready(E2EFixture& f, const QString& name) {
-  cards::Item* c = card(f, name);
-  return c && c->state != 0 && c->boxMC && !c->boxMC->isRed;
-}
-
-// Plays the first playable card that needs no choice, once it is ready again;
-// false when none comes (or the fight has ended).
-bool playOneTargetCard(FightSteps& s, QString* played = nullptr) {
-  QString name;
-  if (!s.waitFor(
-          [&] {
-            if (s.f.client->shown("victory") || s.f.client->shown("loose")) return true;
-            for (const QString& n : s.playableWith(1))
-              if (ready(s.f, n)) {
-                name = n;
-                return true;
-              }
-            return false;
-          },
-          "one-target-card") ||
-      name.isEmpty())
-    return false;
-  const int before = s.count("trydblclk/" + name);
-  if (!s.pressCard(name)) return false;
-  if (played) *played = name;
-  return s.waitFor([&] { return s.count("trydblclk/" + name) > before; }, "trydblclk-sent", 10000);
-}
-
 QString textOf(E2EFixture& f, const QString& path) { return f.client->text(path); }
+
+// Each journey with moves runs on a direct connection and on a slow one.
+void addNetworks() {
+  QTest::addColumn<bool>("slow");
+  QTest::newRow("direct") << false;
+  QTest::newRow("150 ms round trip") << true;
+}
 
 }  // namespace
 
@@ -62,9 +40,12 @@ class FightJourneys : public QObject {
  private slots:
   // The first fight follows the lesson's script: the fireball, then two dagger
   // blows win. The reward cards come last to first, then gold and experience.
+  void winAgainstTheComputerShowsTheRewards_data() { addNetworks(); }
   void winAgainstTheComputerShowsTheRewards() {
+    QFETCH(bool, slow);
     E2EFixture f;
     FightSteps s(f);
+    if (slow) s.slowNetwork();
     QVERIFY(s.computerGameWaiting());
     f.server->setNextWinReward({3, 24, 28}, 55, 42);
     QVERIFY(s.enterFight());
@@ -73,11 +54,12 @@ class FightJourneys : public QObject {
     QStringList played;
     for (int move = 0; move < 6 && !f.client->shown("victory"); ++move) {
       QString name;
-      if (!playOneTargetCard(s, &name)) break;
+      if (!s.playOneTargetCard(&name)) break;
       played << name;
     }
     QVERIFY2(s.waitFor([&] { return f.client->shown("victory"); }, "victory"), qPrintable(played.join(",")));
     QCOMPARE(played.size(), 3);
+    QVERIFY(s.eachMoveOnce());
     QVERIFY(!f.client->shown("onfight"));
     QVERIFY(!f.client->socket().isOpen());
     // The flags of the ending message found the connection closed and opened nothing.
@@ -127,13 +109,18 @@ class FightJourneys : public QObject {
   }
 
   // Giving up loses: the defeat screen shows the experience, its button the menu.
+  void giveUpShowsTheDefeat_data() { addNetworks(); }
   void giveUpShowsTheDefeat() {
+    QFETCH(bool, slow);
     E2EFixture f;
     FightSteps s(f);
+    if (slow) s.slowNetwork();
     QVERIFY(s.enterComputerFight());
     QVERIFY(s.press("onfight.killme"));
+    s.pressedMoves << "killme";
     QVERIFY(s.waitCommand("killme"));
     QVERIFY(s.waitFor([&] { return f.client->shown("loose"); }, "defeat"));
+    QVERIFY(s.eachMoveOnce());
     QVERIFY(s.waitFor([&] { return !textOf(f, "loose.vxp").isEmpty(); }, "defeat-xp"));
     QVERIFY2(QRegularExpression("^[0-9]+ XPs$").match(textOf(f, "loose.vxp")).hasMatch(),
              qPrintable(textOf(f, "loose.vxp")));
@@ -175,9 +162,12 @@ class FightJourneys : public QObject {
 
   // In seat 2 the player's own record is drawn on side 1 and the opponent's on
   // side 2; the presentation screen keeps the seats as they are.
+  void seatTwoSeesTheSidesExchanged_data() { addNetworks(); }
   void seatTwoSeesTheSidesExchanged() {
+    QFETCH(bool, slow);
     E2EFixture f;
     FightSteps s(f);
+    if (slow) s.slowNetwork();
     QVERIFY(s.prepare("Tester"));
     const qint64 rival = f.server->createAccount("rival-device", "Rival");
     s.idg = f.server->startPlayerGame(rival, f.userId);
@@ -240,6 +230,7 @@ class FightJourneys : public QObject {
     QCOMPARE(flights, 1);
     QVERIFY(s.waitFor([&] { return f.client->shown("onfight.okbtn"); }, "seat2-answer"));
     QVERIFY(s.press("onfight.okbtn"));
+    s.pressedMoves << "passer";
     QVERIFY(s.waitCommand("passer"));
     platform::DisplayObject* damage = nullptr;
     QVERIFY(s.waitFor(
@@ -258,7 +249,7 @@ class FightJourneys : public QObject {
     QVERIFY(s.waitFor([&] { return f.client->shown("onfight.turn1"); }, "seat2-my-turn"));
     QCOMPARE(s.commands().filter(QRegularExpression("^(useitem|trydblclk)/")).size(), 0);
     QString name;
-    QVERIFY(playOneTargetCard(s, &name));
+    QVERIFY(s.playOneTargetCard(&name));
     // The sandbox took the card from seat 2's hand.
     bool inHand = true;
     QVERIFY(s.arrange([&](sandbox::FightRules& r) {
@@ -266,6 +257,7 @@ class FightJourneys : public QObject {
       for (const auto& c : r.seat(2).hand) inHand = inHand || c.name() == name;
     }));
     QVERIFY(!inHand);
+    QVERIFY(s.eachMoveOnce());
   }
 
   // Every fifth changed refresh redraws the whole board; the refresh and the
@@ -287,20 +279,20 @@ class FightJourneys : public QObject {
   }
 
   // A weapon played from the hand leaves the hand and joins the cards in play.
+  void weaponFromTheHandGoesIntoPlay_data() { addNetworks(); }
   void weaponFromTheHandGoesIntoPlay() {
+    QFETCH(bool, slow);
     E2EFixture f;
     FightSteps s(f);
+    if (slow) s.slowNetwork();
     QVERIFY(s.computerGameWaiting());
-    QString sword;
-    QVERIFY(s.arrange([&](sandbox::FightRules& r) {
-      const sandbox::FightCard c = r.mint(1, 24);
-      r.arrange(1).hand.push_back(c);
-      sword = c.name();
-    }));
+    const QString sword = s.dealToHand(24);
+    QVERIFY(!sword.isEmpty());
     QVERIFY(s.enterFight());
-    QVERIFY(s.waitFor([&] { return s.playableWith(1).contains(sword) && ready(f, sword); }, "sword-ready"));
+    QVERIFY(s.waitFor([&] { return s.playableWith(1).contains(sword) && s.ready(sword); }, "sword-ready"));
     QVERIFY(f.client->cards().myLReady->findItem(sword));
     QVERIFY(s.pressCard(sword));
+    s.pressedMoves << "trydblclk/" + sword;
     QVERIFY(s.waitCommand("trydblclk/" + sword));
     QVERIFY(s.waitFor(
         [&] { return !f.client->cards().myLReady->findItem(sword) && f.client->cards().myLMyInused->findItem(sword); },
@@ -310,13 +302,17 @@ class FightJourneys : public QObject {
       for (const auto& c : r.seat(1).inPlay) inPlay = inPlay || c.name() == sword;
     }));
     QVERIFY(inPlay);
+    QVERIFY(s.eachMoveOnce());
   }
 
   // A card with several targets: its targets turn green, a second press on it
   // cancels, a press on a green target plays it there.
+  void severalTargetsChosenAndCancelled_data() { addNetworks(); }
   void severalTargetsChosenAndCancelled() {
+    QFETCH(bool, slow);
     E2EFixture f;
     FightSteps s(f);
+    if (slow) s.slowNetwork();
     QVERIFY(s.computerGameWaiting());
     QStringList foes;
     QVERIFY(s.arrange([&](sandbox::FightRules& r) {
@@ -335,7 +331,7 @@ class FightJourneys : public QObject {
     QVERIFY(s.waitFor(
         [&] {
           const QStringList several = s.playableWith(0);
-          if (several.isEmpty() || !ready(f, several.front())) return false;
+          if (several.isEmpty() || !s.ready(several.front())) return false;
           source = several.front();
           return card(f, foes[0]) && card(f, foes[1]);
         },
@@ -358,7 +354,7 @@ class FightJourneys : public QObject {
     QVERIFY(play.fromT.isEmpty());
 
     // Once a new playable set is drawn the card can be chosen again.
-    QVERIFY(s.waitFor([&] { return ready(f, source); }, "ready-again"));
+    QVERIFY(s.waitFor([&] { return s.ready(source); }, "ready-again"));
     QVERIFY(s.pressCard(source));
     QCOMPARE(play.fromT, source);
     QVERIFY(s.pressCard(foes[1]));
@@ -368,11 +364,12 @@ class FightJourneys : public QObject {
     QVERIFY(f.client->shown("onfight.turn2"));
     QVERIFY(!f.client->shown("onfight.turn1"));
     const QString sent = "useitem/" + source + "/" + foes[1];
+    s.pressedMoves << sent;
     QVERIFY(s.waitCommand(sent));
-    QCOMPARE(s.commands().filter(QRegularExpression("^(useitem|trydblclk)/")), QStringList{sent});
     // The computer takes the blow: the card leaves the opponent's cards in play.
     QVERIFY(s.waitFor([&] { return !f.client->cards().myLYourInused->findItem(foes[1]); }, "target-destroyed"));
     QVERIFY(f.client->cards().myLYourInused->findItem(foes[0]));
+    QVERIFY(s.eachMoveOnce());
   }
 };
 

@@ -46,20 +46,31 @@ class FightTurns : public QObject {
 
  private slots:
   void turnButtonSendsItsCommand_data() {
+    QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("sent");
-    QTest::newRow("next") << "onfight.skipbtn" << QStringList{"next"};
-    QTest::newRow("goskipnext") << "onfight.skipbtn" << QStringList{"goskipnext", "myinused"};
-    QTest::newRow("skip") << "onfight.okbtn" << QStringList{"passer"};
-    QTest::newRow("waitnext") << "onfight.skipbtn" << QStringList{"waitnext"};
+    QTest::addColumn<bool>("slow");
+    for (bool slow : {false, true}) {
+      const char* network = slow ? ", 150 ms round trip" : "";
+      QTest::addRow("next%s", network) << "next"
+                                       << "onfight.skipbtn" << QStringList{"next"} << slow;
+      QTest::addRow("goskipnext%s", network) << "goskipnext"
+                                             << "onfight.skipbtn" << QStringList{"goskipnext", "myinused"} << slow;
+      QTest::addRow("skip%s", network) << "skip"
+                                       << "onfight.okbtn" << QStringList{"passer"} << slow;
+      QTest::addRow("waitnext%s", network) << "waitnext"
+                                           << "onfight.skipbtn" << QStringList{"waitnext"} << slow;
+    }
   }
 
   void turnButtonSendsItsCommand() {
+    QFETCH(QString, row);
     QFETCH(QString, button);
     QFETCH(QStringList, sent);
-    const QString row = QTest::currentDataTag();
+    QFETCH(bool, slow);
     E2EFixture f;
     FightSteps s(f);
+    if (slow) s.slowNetwork();
     QVERIFY(s.prepare());
     const qint64 rival = f.server->createAccount("rival-device", "Rival");
     s.idg = f.server->startPlayerGame(f.userId, rival);
@@ -72,6 +83,7 @@ class FightTurns : public QObject {
     QVERIFY(s.waitFor([&] { return f.client->shown(button); }, "button-" + row));
     QVERIFY(!f.client->shown(other));
     QVERIFY(s.press(button));
+    s.pressedMoves << sent.first();
     // The commands of one press arrive together, in order.
     QVERIFY(s.waitFor(
         [&] {
@@ -93,6 +105,7 @@ class FightTurns : public QObject {
         moved = r.pending() && r.pending()->endTurnAfter;
     }));
     QVERIFY(moved);
+    QVERIFY(s.eachMoveOnce());
   }
 
   // The attack waiting for the player's answer is a row of the pane; a press on

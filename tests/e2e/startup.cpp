@@ -13,6 +13,7 @@
 #include "text/Trad.h"
 #include "ui/DialogueBox.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QUrlQuery>
 #include <QTest>
@@ -113,9 +114,9 @@ class StartupJourneys : public QObject {
     QCOMPARE(f.countRequests("web", "/image/itemmin/"), 0);
   }
 
-  // Stopped during the picture download: the next start signs in at once and
-  // fetches the missing pictures only when they are shown.
-  void stoppedDuringTheDownload() {
+  // Stopped during the picture download: the next start goes on with it without
+  // asking again, fetching only what is not on the device, and the bar shows the rest.
+  void stoppedDuringTheDownloadResumesIt() {
     E2EFixture f;
     QVERIFY(f.startServer());
     f.knownDevice();
@@ -123,16 +124,25 @@ class StartupJourneys : public QObject {
     QVERIFY(f.driver->waitShown("dialog.b1", true, 20000));
     QVERIFY(f.driver->press("dialog.b1"));
     QVERIFY(automation::Driver::waitUntil([&] { return f.client->startup().totdb >= 2; }, 20000));
-    const int fetched = f.client->startup().totdb;
-    QVERIFY(fetched < 2 * f.client->startup().cntdb);
+    const int items = f.client->startup().cntdb;
+    QVERIFY(f.client->startup().totdb < 2 * items);
     f.stopClient();
     f.clearRecords();
+    const QDir smallPictures(f.dataDir() + QString("/127.0.0.1__colon__%1/image/itemmin").arg(f.server->webPort()));
+    const int onDevice = int(smallPictures.entryList({"*.jpg__hatena__1"}, QDir::Files).size());
+    QVERIFY(onDevice >= 1 && onDevice < items);
+
     QVERIFY(f.startClient());
-    QVERIFY(f.waitForMenu());
-    QVERIFY(!f.driver->topDialog());
-    QCOMPARE(f.client->startup().totdb, 0);
-    QVERIFY(f.client->catalogue().bigdb().size() >= 40);
-    QCOMPARE(f.countRequests("web", "/image/itemmin/"), 0);
+    const qreal bar = f.client->ctl("splash.progress")->ownSize().width();
+    // No box: the menu comes by itself.
+    const bool menu = f.waitForMenu(40000);
+    if (!menu) f.failShot("stoppedDuringTheDownloadResumesIt");
+    QVERIFY(menu);
+    QCOMPARE(f.client->startup().totdb, 2 * items);
+    QCOMPARE(f.client->ctl("splash.progress")->ownSize().width(), bar + 2 * items);
+    QCOMPARE(f.countRequests("web", "/image/itemmin/"), items - onDevice);
+    QCOMPARE(int(smallPictures.entryList({"*.jpg__hatena__1"}, QDir::Files).size()), items);
+    QVERIFY(f.client->store().has(f.client->startup().picturesKey()));
   }
 
   void newCatalogueReleaseAsksAgain() {

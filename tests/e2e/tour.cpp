@@ -26,9 +26,13 @@ QStringList tourLines(const QString& shots) {
   return script.replace("@SHOTS@", shots).split('\n');
 }
 
-int runScript(E2EFixture& f, const QStringList& lines) {
+// The status the script ends with; what the runner printed goes to `printed`.
+int runScript(E2EFixture& f, const QStringList& lines, QStringList* printed = nullptr) {
   automation::ScriptRunner runner(*f.client, {});
   runner.setLines(lines);
+  runner.setOutput([printed](const QString& line) {
+    if (printed) *printed << line;
+  });
   return runner.run();
 }
 
@@ -61,9 +65,12 @@ class Tour : public QObject {
       const QStringList lines = tourLines(shots.path());
       QVERIFY2(!lines.isEmpty(), "scripts/tour/");
       QVERIFY(f.startClient());
-      const int status = runScript(f, lines);
+      QStringList printed;
+      const int status = runScript(f, lines, &printed);
       if (status != 0) f.failShot(QString("tour-") + launch);
       QCOMPARE(status, 0);
+      // A quiet run: one line a shot and nothing else.
+      for (const QString& line : printed) QVERIFY2(line.startsWith("shot: "), qPrintable(line));
       QVERIFY(f.client->shown("menub"));
       QVERIFY(!f.client->shown("onfight"));
       QVERIFY(!f.client->worldMap().isOpen());
@@ -111,13 +118,16 @@ class Tour : public QObject {
     QCOMPARE(QFile::exists(marker), status == 0);
   }
 
-  // A failed command ends the script, unless it is marked "maybe".
+  // A failed command ends the script, unless it is marked "maybe" (which says nothing of it); a
+  // wait for several controls ends when one of them shows.
   void maybeGoesOnAfterAFailure_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<int>("status");
     QTest::newRow("plain") << "wait menub.nothing shown 50" << 1;
     QTest::newRow("maybe") << "maybe wait menub.nothing shown 50" << 0;
     QTest::newRow("maybe press") << "maybe press nowhere.nothing" << 0;
+    QTest::newRow("one of two shown") << "wait menub.nothing|splash shown 50" << 0;
+    QTest::newRow("one of two still shown") << "wait menub.nothing|splash hidden 50" << 1;
   }
   void maybeGoesOnAfterAFailure() {
     QFETCH(QString, first);
@@ -127,8 +137,10 @@ class Tour : public QObject {
     f.knownDevice();
     QVERIFY(f.startClient());
     const QString marker = f.dir.path() + "/after.png";
-    QCOMPARE(runScript(f, {first, "shot " + marker, "quit"}), status);
+    QStringList printed;
+    QCOMPARE(runScript(f, {first, "shot " + marker, "quit"}, &printed), status);
     QCOMPARE(QFile::exists(marker), status == 0);
+    QCOMPARE(printed, status == 0 ? QStringList{"shot: " + marker} : QStringList{});
   }
 };
 

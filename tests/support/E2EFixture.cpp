@@ -1,5 +1,6 @@
 #include "E2EFixture.h"
 
+#include "DelayingByteChannel.h"
 #include "app/DeviceIdentity.h"
 #include "platform/Browser.h"
 #include "platform/KeyValueStore.h"
@@ -64,14 +65,19 @@ QString E2EFixture::registerDevice(const QString& storageDir, const QString& pse
 }
 
 bool E2EFixture::startClient(const QSize& stage, const QString& lang) {
-  client = makeClient(dataDir(), std::move(push), stage, lang);
+  std::unique_ptr<platform::ByteChannel> fight;
+  if (fightDelayMs > 0)
+    fight = std::make_unique<DelayingByteChannel>(std::make_unique<platform::TcpByteChannel>(), fightDelayMs,
+                                                  fightJitterMs);
+  client = makeClient(dataDir(), std::move(push), stage, lang, std::move(fight), recordFight);
   driver = std::make_unique<automation::Driver>(*client);
   return true;
 }
 
 std::unique_ptr<Gogogo> E2EFixture::makeClient(const QString& storageDir,
                                                std::unique_ptr<platform::PushService> service, const QSize& stage,
-                                               const QString& lang) {
+                                               const QString& lang, std::unique_ptr<platform::ByteChannel> fight,
+                                               const QString& recordFightTo) {
   Settings s;
   s.stage = stage;
   s.language = lang;
@@ -80,8 +86,9 @@ std::unique_ptr<Gogogo> E2EFixture::makeClient(const QString& storageDir,
   s.myhost = QString("127.0.0.1:%1").arg(server ? server->webPort() : options.webPort);
   s.dataDirectory = storageDir;
   s.headless = true;
+  s.recordFight = recordFightTo;
   if (!service) service = std::make_unique<platform::DesktopPushService>();
-  auto made = std::make_unique<Gogogo>(s, std::move(service));
+  auto made = std::make_unique<Gogogo>(s, std::move(service), std::move(fight));
   made->stage().show();
   return made;
 }

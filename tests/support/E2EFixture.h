@@ -26,9 +26,12 @@ class E2EFixture {
   // The same for the store of another device's storage directory; its identity, and its user id in *userId.
   QString registerDevice(const QString& storageDir, const QString& pseudo, qint64* userId);
   bool startClient(const QSize& stage = QSize(1334, 750), const QString& lang = "en");
-  // A client of the running sandbox with its own storage directory (the device facts are the process's).
+  // A client of the running sandbox with its own storage directory, its fight
+  // connection over `fight` when given, recording its fights to recordFightTo when set.
   std::unique_ptr<Gogogo> makeClient(const QString& storageDir, std::unique_ptr<platform::PushService> push = nullptr,
-                                     const QSize& stage = QSize(1334, 750), const QString& lang = "en");
+                                     const QSize& stage = QSize(1334, 750), const QString& lang = "en",
+                                     std::unique_ptr<platform::ByteChannel> fight = nullptr,
+                                     const QString& recordFightTo = {});
   // The main menu shows the header from the character summary, and no reconnect screen.
   static bool menuReady(const Gogogo* client);
   void stopClient();
@@ -50,6 +53,11 @@ class E2EFixture {
   std::unique_ptr<sandbox::Sandbox> server;
   std::unique_ptr<Gogogo> client;
   std::unique_ptr<automation::Driver> driver;
+  // A slow network in front of the fight connection of the next startClient:
+  // each way delayed by this many ms, give or take the jitter (0: none).
+  int fightDelayMs = 0, fightJitterMs = 0;
+  // The next startClient records its fights there (cardclient --record-fight).
+  QString recordFight;
   // The push service the next startClient hands to the client (desktop when none).
   std::unique_ptr<platform::PushService> push;
   QString identity;

@@ -10,6 +10,7 @@ void FakeByteChannel::connectTo(const QString& h, quint16 p) {
 bool FakeByteChannel::write(const QByteArray& bytes) {
   if (!open_) return false;
   writes.append(bytes);
+  emit wrote(bytes);
   return true;
 }
 

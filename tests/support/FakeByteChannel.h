@@ -34,6 +34,10 @@ class FakeByteChannel : public platform::ByteChannel {
   int connectCalls = 0;
   int closeCalls = 0;
 
+ signals:
+  // The client wrote these bytes (the server received them).
+  void wrote(const QByteArray& bytes);
+
  private:
   bool open_ = false;
 };

@@ -1,9 +1,10 @@
 #include "FightClientFixture.h"
 
+#include "DelayingByteChannel.h"
 #include "fight/FightSession.h"
 #include "platform/Stage.h"
 
-FightClientFixture::FightClientFixture(QSize stage, const QString& lang) {
+FightClientFixture::FightClientFixture(int delayMs, const QSize& stage, const QString& lang) {
   OfflineOptions options;
   options.stage = stage;
   options.lang = lang;
@@ -16,7 +17,9 @@ FightClientFixture::FightClientFixture(QSize stage, const QString& lang) {
   main->show("splash", false);
   main->session().tutodone = 1;
   main->session().userid = 7;
-  connection = std::make_unique<net::FightConnection>(std::unique_ptr<platform::ByteChannel>(channel));
+  std::unique_ptr<platform::ByteChannel> bytes(channel);
+  if (delayMs > 0) bytes = std::make_unique<DelayingByteChannel>(std::move(bytes), delayMs);
+  connection = std::make_unique<net::FightConnection>(std::move(bytes));
   main->fight().setConnection(connection.get());
 }
 

@@ -1,9 +1,23 @@
 #include "FightSteps.h"
 
+#include "cards/Cards.h"
+#include "cards/Item.h"
+#include "cards/SpriteItem.h"
 #include "fight/Board.h"
 #include "fight/Fight.h"
 #include "fight/FightSession.h"
 #include "platform/Stage.h"
+#include "rules/FightRules.h"
+
+#include <QRegularExpression>
+
+void FightSteps::slowNetwork() {
+  f.fightDelayMs = 75;
+  f.fightJitterMs = 25;
+  // The game API and the web host as far away: their replies wait the whole round trip.
+  f.options.replyDelayMs = 2 * f.fightDelayMs;
+  f.options.replyJitterMs = 2 * f.fightJitterMs;
+}
 
 bool FightSteps::prepare(const QString& pseudo) {
   if (!f.startServer()) return false;
@@ -64,6 +78,32 @@ QStringList FightSteps::playableWith(int targets) const {
   return out;
 }
 
+bool FightSteps::ready(const QString& cardName) const {
+  cards::Item* c = f.client->cards().findItemGlobal(cardName);
+  return c && c->state != 0 && c->boxMC && !c->boxMC->isRed;
+}
+
+bool FightSteps::playOneTargetCard(QString* played) {
+  QString name;
+  const bool found = waitFor(
+      [&] {
+        if (f.client->shown("victory") || f.client->shown("loose")) return true;
+        for (const QString& n : playableWith(1))
+          if (ready(n)) {
+            name = n;
+            return true;
+          }
+        return false;
+      },
+      "one-target-card");
+  if (!found || name.isEmpty()) return false;
+  const int before = count("trydblclk/" + name);
+  if (!pressCard(name)) return false;
+  pressedMoves << "trydblclk/" + name;
+  if (played) *played = name;
+  return waitFor([&] { return count("trydblclk/" + name) > before; }, "trydblclk-sent", 10000);
+}
+
 bool FightSteps::pressCard(const QString& cardName) {
   platform::DisplayObject* box = f.driver->find("card:" + cardName);
   if (!box || !box->isShown()) return false;
@@ -74,6 +114,14 @@ bool FightSteps::pressCard(const QString& cardName) {
 }
 
 bool FightSteps::press(const QString& path) { return f.driver->press(path); }
+
+bool FightSteps::eachMoveOnce() const {
+  static const QRegularExpression move("^(useitem|trydblclk|passer|next|goskipnext|waitnext|killme)(/|$)");
+  const QStringList sent = commands().filter(move);
+  if (sent == pressedMoves) return true;
+  qWarning() << "moves pressed" << pressedMoves << "but the fight server received" << sent;
+  return false;
+}
 
 QStringList FightSteps::commands() const { return f.server->recordedCommands(); }
 
@@ -86,6 +134,16 @@ bool FightSteps::waitCommand(const QString& command, int timeoutMs) const {
 
 bool FightSteps::arrange(const std::function<void(sandbox::FightRules&)>& change) const {
   return f.server->arrangeFight(idg, change);
+}
+
+QString FightSteps::dealToHand(int itemId) const {
+  QString name;
+  arrange([&](sandbox::FightRules& r) {
+    const sandbox::FightCard c = r.mint(1, itemId);
+    r.arrange(1).hand.push_back(c);
+    name = c.name();
+  });
+  return name;
 }
 
 bool FightSteps::waitFor(const std::function<bool()>& pred, const QString& shot, int timeoutMs) const {

@@ -127,6 +127,11 @@ class AppReplies : public QObject {
     QCOMPARE(s.cntdb, 3);
     QVERIFY(automation::Driver::waitUntil([&] { return s.totdb == 6; }, 20000));
     QCOMPARE(m->ctl("splash.progress")->ownSize().width(), bar + 6);
+    // The groove was sized for the pictures: the bar ends full.
+    platform::DisplayObject* groove = m->ctl("splash.progresstrack");
+    platform::DisplayObject* filled = m->ctl("splash.progress");
+    const qreal margin = filled->x() - groove->x();
+    QVERIFY(qAbs(filled->x() + filled->width() - (groove->x() + groove->width() - margin)) < 0.01);
     QCOMPARE(int(m->catalogue().bigdb().size()), bigdbSize);
     if (!storedMeanwhile.isEmpty()) QCOMPARE(m->store().value(s.storeKey()), storedMeanwhile);
     // Then sign-in: the splash is gone.

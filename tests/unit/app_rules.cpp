@@ -73,6 +73,34 @@ class AppRules : public QObject {
         pages);
   }
 
+  // The stage the screens are laid out on: the design stages as they are, any other screen the
+  // design stage nearest its proportions.
+  void designStage_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("ipadDevice");
+    QTest::addColumn<QSize>("stage");
+    QTest::addColumn<bool>("ipadRules");
+    QTest::newRow("1334x750") << QSize(1334, 750) << false << QSize(1334, 750) << false;
+    QTest::newRow("1280x720") << QSize(1280, 720) << false << QSize(1280, 720) << false;
+    QTest::newRow("1280x800") << QSize(1280, 800) << false << QSize(1280, 800) << false;
+    QTest::newRow("ipad") << QSize(1024, 768) << true << QSize(1024, 768) << true;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << false << QSize(1334, 750) << false;
+    QTest::newRow("2340x1080") << QSize(2340, 1080) << false << QSize(1334, 750) << false;
+    QTest::newRow("800x480") << QSize(800, 480) << false << QSize(1280, 800) << false;
+    QTest::newRow("960x640") << QSize(960, 640) << false << QSize(1280, 800) << false;
+    QTest::newRow("2048x1536") << QSize(2048, 1536) << false << QSize(1024, 768) << true;
+    QTest::newRow("an iPad of another height") << QSize(1024, 600) << true << QSize(1024, 768) << true;
+  }
+  void designStage() {
+    QFETCH(QSize, screen);
+    QFETCH(bool, ipadDevice);
+    QFETCH(QSize, stage);
+    QFETCH(bool, ipadRules);
+    const DesignStage d = designStageFor(screen, ipadDevice);
+    QCOMPARE(d.size, stage);
+    QCOMPARE(d.iPad, ipadRules);
+  }
+
   void deviceKind_data() {
     QTest::addColumn<QSize>("resolution");
     QTest::addColumn<QString>("runtime");

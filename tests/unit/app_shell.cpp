@@ -63,42 +63,72 @@ class AppShell : public QObject {
              labels);
   }
 
-  // The stage is landscape whatever the device reports; the device values follow the kind.
+  // The stage is landscape whatever the device reports; a screen of no design stage gets the one
+  // nearest its proportions. The layout values follow the stage, the store page the device.
   void deviceValues_data() {
     QTest::addColumn<QSize>("reported");
     QTest::addColumn<QSize>("stage");
     QTest::addColumn<bool>("ipad");
+    QTest::addColumn<bool>("iosStore");
     QTest::addColumn<qreal>("boardScale");
-    QTest::newRow("phone") << QSize(1334, 750) << QSize(1334, 750) << false << 1.02;
-    QTest::newRow("phone in portrait") << QSize(750, 1334) << QSize(1334, 750) << false << 1.02;
-    QTest::newRow("ipad") << QSize(1024, 768) << QSize(1024, 768) << true << 0.77;
-    QTest::newRow("neither") << QSize(1136, 640) << QSize(1136, 640) << false << 1.0;
+    QTest::newRow("phone") << QSize(1334, 750) << QSize(1334, 750) << false << false << 1.02;
+    QTest::newRow("phone in portrait") << QSize(750, 1334) << QSize(1334, 750) << false << false << 1.02;
+    QTest::newRow("ipad") << QSize(1024, 768) << QSize(1024, 768) << true << true << 0.77;
+    QTest::newRow("small phone") << QSize(1136, 640) << QSize(1334, 750) << false << false << 1.02;
+    QTest::newRow("long phone") << QSize(2340, 1080) << QSize(1334, 750) << false << false << 1.02;
+    QTest::newRow("800 x 480") << QSize(800, 480) << QSize(1280, 800) << false << false << 1.02;
+    QTest::newRow("4:3 tablet") << QSize(2048, 1536) << QSize(1024, 768) << true << false << 0.77;
   }
   void deviceValues() {
     QFETCH(QSize, reported);
     QFETCH(QSize, stage);
     QFETCH(bool, ipad);
+    QFETCH(bool, iosStore);
     QFETCH(qreal, boardScale);
     OfflineOptions options;
     options.stage = reported;
     const Settings s = offlineSettings(dir.path(), options);
     Gogogo m(s, std::make_unique<platform::DesktopPushService>());
     QCOMPARE(QSize(m.device().myStageWidth, m.device().myStageHeight), stage);
+    QCOMPARE(m.stage().size(), stage);
     QCOMPARE(m.device().iPad(), ipad);
     QCOMPARE(m.device().mySP1h, ipad ? 730 : 530);
     QCOMPARE(m.device().mySP2h, ipad ? 550 : 420);
     QCOMPARE(m.device().mySP3h, m.device().mySP1h);
     QCOMPARE(m.device().mdx, ipad ? 150 : 0);
-    QCOMPARE(m.startup().storeurl(), ipad ? s.storeIos : s.storeAndroid);
+    QCOMPARE(m.startup().storeurl(), iosStore ? s.storeIos : s.storeAndroid);
     QCOMPARE(m.screen("onfight")->scaleX(), boardScale);
     // Every screen starts hidden but the splash, which sits at the stage centre.
     for (const QString& name : m.allscreen()) QCOMPARE(m.screen(name)->isVisible(), name == "splash");
     QCOMPARE(m.screen("splash")->pos() + QPointF(m.screen("splash")->width() / 2, m.screen("splash")->height() / 2),
              QPointF(stage.width() / 2.0, stage.height() / 2.0));
-    const bool neither = !ipad && stage.width() != 1334;
-    if (neither)
-      QCOMPARE((QList<int>{m.device().bagXnext, m.device().bagXback, m.device().bagXMnext, m.device().bagXMback}),
-               (QList<int>{0, 0, 0, 0}));
+    // Every stage is a design stage: the deck editor and the market have their pages.
+    QVERIFY(m.device().bagXnext != 0 && m.device().bagXMnext != 0);
+    // The window shows the whole stage, with the reported screen's proportions.
+    const QRectF shown = m.stage().visibleArea();
+    QVERIFY(shown.contains(QRectF(QPointF(0, 0), QSizeF(stage))));
+    const QSize landscape(std::max(reported.width(), reported.height()), std::min(reported.width(), reported.height()));
+    QVERIFY(qAbs(shown.width() / shown.height() - double(landscape.width()) / landscape.height()) < 0.01);
+  }
+
+  // The name at sign-in covers none of the menu's controls, on every design stage.
+  void welcomeCoversNothingOnTheMenu_data() {
+    QTest::addColumn<QSize>("reported");
+    for (const QSize s : {QSize(1334, 750), QSize(1280, 720), QSize(1280, 800), QSize(1024, 768)})
+      QTest::newRow(qPrintable(QString("%1x%2").arg(s.width()).arg(s.height()))) << s;
+  }
+  void welcomeCoversNothingOnTheMenu() {
+    QFETCH(QSize, reported);
+    auto m = makeClient("en", {}, reported);
+    m->show("menub");
+    const QRectF name = m->ctl("welcome")->sceneBoundingRect();
+    QVERIFY(QRectF(QPointF(0, 0), QSizeF(m->stage().size())).contains(name));
+    for (QGraphicsItem* item : m->screen("menub")->childItems()) {
+      auto* control = dynamic_cast<platform::DisplayObject*>(item);
+      // The backdrop lies under everything.
+      if (!control || !control->isVisible() || control->name() == "menubg") continue;
+      QVERIFY2(!control->sceneBoundingRect().intersects(name), qPrintable(control->name()));
+    }
   }
 
   // The controls every subsystem drives exist, of the kind it drives them as, on every stage.
@@ -163,30 +193,23 @@ class AppShell : public QObject {
     auto m = makeClient();
     GlowPulse glow(m->ctl("menub.btnguilds"));
     QCOMPARE(m->glow().glowtarget.data(), m->ctl("menub.btnguilds"));
-    double low = 1, high = 0, lastX = glow.blurX, lastY = glow.blurY;
-    int turns = 0;
-    for (int i = 0; i < 400; ++i) {
-      const double before = glow.alpha;
-      const bool wasRising = glow.rising;
+    // In steps of 0.05: up to 0.85 (the first step past 0.8), down to 0.05
+    // (the first step below 0.1), and up again.
+    QList<int> steps;
+    for (int k = 1; k <= 17; ++k) steps << k;
+    for (int k = 16; k >= 1; --k) steps << k;
+    for (int k = 2; k <= 17; ++k) steps << k;
+    double lastX = glow.blurX, lastY = glow.blurY;
+    for (qsizetype i = 0; i < steps.size(); ++i) {
       glow.increaseGlow();
-      low = std::min(low, glow.alpha);
-      high = std::max(high, glow.alpha);
-      if (wasRising != glow.rising) {
-        ++turns;
-        // It turns at the first step past 0.8 and at the first step below 0.1.
-        if (wasRising)
-          QVERIFY(glow.alpha > 0.8 && before <= 0.8);
-        else
-          QVERIFY(glow.alpha < 0.1 && before >= 0.1);
-      }
+      QCOMPARE(glow.alpha, steps[i] * 0.05);
+      // The direction after this tick is that of the next step.
+      if (i + 1 < steps.size()) QCOMPARE(glow.rising, steps[i + 1] > steps[i]);
       QVERIFY(std::abs(glow.blurX - lastX) <= 10 && std::abs(glow.blurY - lastY) <= 10);
       QVERIFY(glow.blurX >= 0 && glow.blurX <= 255 && glow.blurY >= 0 && glow.blurY <= 255);
       lastX = glow.blurX;
       lastY = glow.blurY;
     }
-    QVERIFY(turns >= 20);
-    QVERIFY(low > 0.04 && low < 0.1);
-    QVERIFY(high > 0.8 && high < 0.86);
     QVERIFY(platform::Filters::hasGlow(m->glow().glowtarget));
   }
 

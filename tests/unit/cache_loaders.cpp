@@ -36,6 +36,31 @@ QByteArray pictureBytes(const char* format, QSize size = QSize(12, 7)) {
   return bytes;
 }
 
+#ifdef Q_OS_UNIX
+// Writes past `bytes` fail half-way while it lives, for root too, as a full
+// disk or a killed process would leave them.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved_;
+    small.rlim_cur = bytes;
+    active_ = setrlimit(RLIMIT_FSIZE, &small) == 0;
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  bool active() const { return active_; }
+
+ private:
+  struct rlimit saved_ {};
+  void (*previous_)(int) = nullptr;
+  bool active_ = false;
+};
+#endif
+
 // What one load reported.
 struct Outcome {
   int loaded = 0;
@@ -79,11 +104,13 @@ class CacheLoaders : public QObject {
     return *out;
   }
 
-  Outcome loadData(const platform::HttpRequest& request, bool remoteFirst = false) {
+  Outcome loadData(const platform::HttpRequest& request, bool remoteFirst = false,
+                   std::function<bool(const QByteArray&)> keep = {}) {
     auto out = std::make_shared<Outcome>();
     std::weak_ptr<DataLoaderBase> alive;
     {
       auto loader = factory.createURLLoader(remoteFirst);
+      loader->keep = std::move(keep);
       alive = loader;
       loader->load(
           request,
@@ -263,25 +290,92 @@ class CacheLoaders : public QObject {
     const QByteArray old = "previous copy";
     QVERIFY(platform::Files::write(fileOf(address), old));
     server->serve("/big", QByteArray(256 * 1024, 'n'));
-
-    struct rlimit saved {};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 64 * 1024;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const Outcome out = loadData(get(address), true);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    Outcome out;
+    {
+      FileSizeLimit limit(64 * 1024);
+      QVERIFY(limit.active());
+      out = loadData(get(address), true);
+    }
 
     QCOMPARE(server->requestCount(), 1);
     QCOMPARE(out.loaded, 1);
     QCOMPARE(out.data, old);
     QCOMPARE(platform::Files::read(fileOf(address)), old);
-    QVERIFY(!platform::Files::exists(fileOf(address) + ".tmp"));
+    QCOMPARE(filesUnderRoot(), QStringList{fileOf(address)});
 #else
     QSKIP("needs a file-size limit");
 #endif
+  }
+
+  // A write cut short (here by a file-size limit, as a killed process would
+  // leave it) never becomes the address's copy: no part of it stays behind.
+  void cutShortWriteLeavesNoCopy() {
+#ifdef Q_OS_UNIX
+    const QString address = url("/big");
+    server->serve("/big", QByteArray(256 * 1024, 'n'));
+    Outcome out;
+    {
+      FileSizeLimit limit(64 * 1024);
+      QVERIFY(limit.active());
+      out = loadData(get(address));
+    }
+
+    QCOMPARE(out.failed, 1);
+    QVERIFY(filesUnderRoot().isEmpty());
+    // The next load downloads it whole.
+    const Outcome next = loadData(get(address));
+    QCOMPARE(next.data.size(), 256 * 1024);
+    QCOMPARE(server->requestCount(), 2);
+#else
+    QSKIP("needs a file-size limit");
+#endif
+  }
+
+  // A stored picture that does not decode is deleted and downloaded again,
+  // once: a server that sends no picture either gets one request, not a loop.
+  void brokenPictureCopyIsFetchedAgain_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QByteArray>("served");
+    const QByteArray png = pictureBytes("PNG");
+    QTest::newRow("empty file") << QByteArray() << png;
+    QTest::newRow("cut short") << png.left(png.size() / 2) << png;
+    QTest::newRow("not a picture") << QByteArray("<html>") << pictureBytes("JPG");
+    QTest::newRow("served broken too") << png.left(20) << QByteArray("<html>");
+  }
+  void brokenPictureCopyIsFetchedAgain() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QByteArray, served);
+    const QString address = url("/image/itemmin/4.jpg?17");
+    QVERIFY(platform::Files::write(fileOf(address), stored));
+    server->serve("/image/itemmin/4.jpg?17", served);
+    QPixmap decoded;
+    const bool servedDecodes = platform::PictureLoader::decode(served, decoded);
+    const Outcome out = loadPicture(address);
+    QCOMPARE(out.loaded, servedDecodes ? 1 : 0);
+    QCOMPARE(out.failed, servedDecodes ? 0 : 1);
+    QCOMPARE(server->requestCount(), 1);
+    QCOMPARE(platform::Files::exists(fileOf(address)), servedDecodes);
+    if (servedDecodes) QCOMPARE(platform::Files::read(fileOf(address)), served);
+  }
+
+  // A reply the caller cannot read is handed over but not kept, and a stored
+  // copy it cannot read is replaced from the server.
+  void replyThatFailsKeepIsNeverStored() {
+    const auto readable = [](const QByteArray& body) { return body.startsWith("{"); };
+    const QString address = url("/V1/items/list/?full=1&lg=en&17");
+    server->serve("/V1/items/list/?full=1&lg=en&17", "");
+    QCOMPARE(loadData(get(address), false, readable).loaded, 1);
+    QVERIFY(filesUnderRoot().isEmpty());
+    server->serve("/V1/items/list/?full=1&lg=en&17", "{\"items\":[]}");
+    QCOMPARE(loadData(get(address), false, readable).data, QByteArray("{\"items\":[]}"));
+    QCOMPARE(server->requestCount(), 2);
+    QCOMPARE(loadData(get(address), false, readable).data, QByteArray("{\"items\":[]}"));
+    QCOMPARE(server->requestCount(), 2);
+
+    QVERIFY(platform::Files::write(fileOf(address), "<html>"));
+    QCOMPARE(loadData(get(address), false, readable).data, QByteArray("{\"items\":[]}"));
+    QCOMPARE(server->requestCount(), 3);
+    QCOMPARE(platform::Files::read(fileOf(address)), QByteArray("{\"items\":[]}"));
   }
 
   void failedWriteWithoutCopyFails() {
@@ -311,8 +405,9 @@ class CacheLoaders : public QObject {
     QCOMPARE(remote.loaded, decodes ? 1 : 0);
     QCOMPARE(remote.failed, decodes ? 0 : 1);
     if (decodes) QCOMPARE(remote.pixmap.size(), QSize(12, 7));
-    // The cache stores what came, picture or not; a local file decodes the same way.
-    QCOMPARE(platform::Files::read(fileOf(url("/x.jpg"))), bytes);
+    // A picture is kept; what does not decode is not. A local file decodes the same way.
+    QCOMPARE(platform::Files::exists(fileOf(url("/x.jpg"))), decodes);
+    if (decodes) QCOMPARE(platform::Files::read(fileOf(url("/x.jpg"))), bytes);
     const QString local = tmp->filePath("local.bin");
     QVERIFY(platform::Files::write(local, bytes));
     const Outcome file = loadPicture(local);

@@ -45,6 +45,17 @@ class CharacterHeader : public QObject {
   }
   void cleanup() { m.reset(); }
 
+  // Until the first summary fills it, the menu shows no header at all; an unreadable one changes nothing.
+  void headerWaitsForTheSummary() {
+    m->show("menub");
+    const QStringList header{"menub.headerbg", "menub.playertxt", "menub.player", "menub.gold", "menub.goldcoin"};
+    for (const QString& path : header) QVERIFY2(!m->shown(path), qPrintable(path));
+    m->header().getMyPersoComplete("not json");
+    QVERIFY(!m->shown("menub.player"));
+    m->header().getMyPersoComplete(summary(""));
+    for (const QString& path : header) QVERIFY2(m->shown(path), qPrintable(path));
+  }
+
   void fieldsFromTheSummary() {
     m->header().getMyPersoComplete(summary(""));
     QCOMPARE(m->text("menub.player"), QString("Orla"));

@@ -127,6 +127,54 @@ class FightClientAnimations : public QObject {
     QVERIFY(qAbs(sprite->opacity() - 0.1) < 0.01);
   }
 
+  // Every stat picture stays whole on the stage all along its path, the opponent's too, whose
+  // portrait sits at the stage's right edge, on the stages narrower than the board's 1334.
+  void statPicturesStayOnTheStage_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1334x750") << QSize(1334, 750);
+    QTest::newRow("1280x720") << QSize(1280, 720);
+    QTest::newRow("iPad") << QSize(1024, 768);
+  }
+  void statPicturesStayOnTheStage() {
+    QFETCH(QSize, screen);
+    FightClientFixture f(screen);
+    f.enterFight();
+    QStringList entries;
+    for (int i = 0; i < 24; ++i)
+      entries << QString("{\"id\":%1,\"t\":\"E\",\"d1\":\"DMG\",\"d2\":\"P%2\",\"d3\":-12}").arg(i).arg(1 + i % 2);
+    f.line("{\"animlist\":[" + entries.join(',').toUtf8() + "]}");
+    const QRectF stage(QPointF(0, 0), QSizeF(f.main->stage().size()));
+    const auto shown = named(f.main->ctl("onfight"), "statanim");
+    QCOMPARE(shown.size(), 24);
+    for (platform::DisplayObject* sprite : shown) {
+      auto* anim = sprite->findChild<QVariantAnimation*>();
+      QVERIFY(anim);
+      // Up to its last moment: at the end it leaves the board.
+      for (int step = 0; step <= 20; ++step) {
+        anim->setCurrentTime(std::min(anim->duration() * step / 20, anim->duration() - 1));
+        const QRectF drawn = sprite->mapRectToScene(sprite->childrenBoundingRect());
+        QVERIFY2(
+            stage.adjusted(-1, -1, 1, 1).contains(drawn),
+            qPrintable(QString("%1,%2 %3x%4").arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
+      }
+    }
+  }
+
+  // On an iPad the flights towards the opponent's side land whole on its narrower stage.
+  void flightsLandOnTheStage() {
+    FightClientFixture f(QSize(1024, 768));
+    f.enterFight();
+    dealBoard(f);
+    f.line(R"({"animlist":[{"id":1,"t":"P","d1":"I11","d2":"P2","d3":"x"},{"id":2,"t":"U","d1":"I21","d3":"P2"}]})");
+    fight::Animations& a = f.fight().animations();
+    QCOMPARE(a.dupMList.size(), 2);
+    for (platform::DisplayObject* copy : a.dupMList) {
+      const QPointF end = flightEnd(copy);
+      QVERIFY2(end.x() >= 0 && end.x() + copy->width() <= 1024 && end.y() >= 0 && end.y() + copy->height() <= 768,
+               qPrintable(QString("%1,%2").arg(end.x()).arg(end.y())));
+    }
+  }
+
   void cardPlayedFromTheBoardFlies_data() {
     QTest::addColumn<QString>("pp");
     QTest::addColumn<QString>("seat");

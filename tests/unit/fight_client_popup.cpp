@@ -96,6 +96,44 @@ class FightClientPopup : public QObject {
     QVERIFY(f.fight().popup().myImage2);
     QVERIFY(json::looseEqual(f.fight().popup().myImage2->userid, 8));
   }
+
+  // Nobody is offered as a friend to themselves: the button hides in one's own details, from the
+  // fight or from the API, and shows again for the next player.
+  void addFriendOnlyForOthers_data() {
+    QTest::addColumn<QString>("source");  // "fight:" + side, or "api:" + the id asked for
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("own side") << "fight:P1" << false;
+    QTest::newRow("opponent") << "fight:P2" << true;
+    QTest::newRow("own portrait") << "api:me" << false;
+    QTest::newRow("own user id") << "api:7" << false;
+    QTest::newRow("a friend") << "api:8" << true;
+  }
+  void addFriendOnlyForOthers() {
+    QFETCH(QString, source);
+    QFETCH(bool, offered);
+    FightClientFixture f;
+    f.present("P1");
+    f.line(kPlayers);
+    fight::PlayerPopup& popup = f.fight().popup();
+    const QString what = source.section(':', 1);
+    for (const bool first : {true, false}) {
+      // Before each case, another player's details: the button is back.
+      if (!first) {
+        popup.pdispdo("P2");
+        QVERIFY(f.main->shown("pdisp.btnaddfriend"));
+        popup.pdispExit();
+      }
+      if (source.startsWith("fight:")) {
+        popup.pdispdo(what);
+      } else {
+        popup.pdispoff2(what);
+        popup.pdispoffdo(R"({"players":{"name1":"Someone","lev1":2}})");
+      }
+      QVERIFY(f.main->shown("pdisp"));
+      QCOMPARE(f.main->shown("pdisp.btnaddfriend"), offered);
+      popup.pdispExit();
+    }
+  }
 };
 
 QTEST_MAIN(FightClientPopup)

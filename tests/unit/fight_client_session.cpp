@@ -113,6 +113,21 @@ class FightClientSession : public QObject {
     QVERIFY(!f.main->shown("reco"));
   }
 
+  // The message that makes the count reach five also ends the fight: the end
+  // comes at once, without a rebuild of the board.
+  void victoryOnTheFifthCountedRefreshEndsTheFightAtOnce() {
+    FightClientFixture f;
+    f.enterFight();
+    for (int i = 0; i < 4; ++i) f.line(R"({"rettype":"refreshme","length":1})");
+    f.channel->clearWrites();
+    f.line(R"({"rettype":"refreshme","length":1,"victory":1})");
+    QCOMPARE(f.written(), QString());
+    QVERIFY(!f.connection->isOpen());
+    QCOMPARE(f.fight().session().refreshcnt, 0);
+    QVERIFY(!f.fight().session().fighting());
+    QVERIFY(!f.main->shown("reco"));
+  }
+
   void victoryAloneEndsTheFight() {
     FightClientFixture f;
     f.enterFight();

@@ -1,17 +1,28 @@
 // After the start-up layout rules have scaled and moved each screen, every control of it and every
-// place the code puts things on it must be on the stage: on a 1334 x 750 phone and on an iPad.
+// place the code puts things on it must be in view: on each screen the stage is laid out for its
+// design stage and shown whole, so what counts is the visible area of that screen.
 #include "app/ScreenLayout.h"
 #include "layout/LayoutData.h"
+#include "platform/Stage.h"
 
 #include <QSet>
 #include <QTest>
 
 namespace {
 
+// A device screen (landscape) and what the client makes of it.
 struct Device {
   int w, h;
-  bool iPad;
+  bool iPad;       // laid out by the iPad's rules
+  QSize stage;     // the design stage the screens are laid out on
+  QRectF visible;  // what the screen shows of the stage plane
 };
+
+Device device(int w, int h) {
+  // An iPad reports a larger side of 1024.
+  const DesignStage ds = designStageFor(QSize(w, h), w == 1024);
+  return {w, h, ds.iPad, ds.size, platform::Stage::visibleArea(QSizeF(ds.size), QSizeF(w, h))};
+}
 
 const layout::Control* control(const layout::ScreenDesign& d, const QString& name) {
   for (const layout::Control& c : d.controls)
@@ -31,12 +42,13 @@ const QSet<QString> kMarketPage2 = {"backbag", "markettxt", "mlvlall",  "mlvl1",
 
 class Placed {
  public:
-  Placed(const layout::ScreenDesign& d, const Device& dev) : d_(d), dev_(dev), rules_(dev.w, dev.h, dev.iPad) {
+  Placed(const layout::ScreenDesign& d, const Device& dev)
+      : d_(d), dev_(dev), rules_(dev.stage.width(), dev.stage.height(), dev.iPad) {
     pl_ = rules_.place(d.name, d.size);
     // The main object puts these two at the stage centre instead.
     if (d.name == "splash" || d.name == "pitem") {
-      pl_.x = dev.w / 2.0 - d.size.width() / 2;
-      pl_.y = dev.h / 2.0 - d.size.height() / 2;
+      pl_.x = dev.stage.width() / 2.0 - d.size.width() / 2;
+      pl_.y = dev.stage.height() / 2.0 - d.size.height() / 2;
     }
     if (d.name == "pitem")
       sx_ = 1.25, sy_ = 1.2;  // as the popup is shown
@@ -59,11 +71,12 @@ class Placed {
       if (c.name == "mySP" || c.name == "mySP3") r.setHeight(730);
       if (c.name == "mySP2") r.setHeight(550);
     }
+    r.setSize(r.size() * c.scale);
     return onStage(r, page);
   }
   bool fits(const QRectF& r) const {
-    const qreal tol = 2;
-    return r.left() >= -tol && r.top() >= -tol && r.right() <= dev_.w + tol && r.bottom() <= dev_.h + tol;
+    const QRectF v = dev_.visible.adjusted(-2, -2, 2, 2);
+    return r.left() >= v.left() && r.top() >= v.top() && r.right() <= v.right() && r.bottom() <= v.bottom();
   }
 
  private:
@@ -87,8 +100,9 @@ class LayoutFit : public QObject {
 
   void devices() {
     QTest::addColumn<Device>("dev");
-    QTest::newRow("1334x750") << Device{1334, 750, false};
-    QTest::newRow("iPad") << Device{1024, 768, true};
+    for (const QSize s : {QSize(800, 480), QSize(1280, 720), QSize(1280, 800), QSize(1334, 750), QSize(1920, 1080),
+                          QSize(2340, 1080), QSize(2532, 1170), QSize(1024, 768), QSize(2048, 1536)})
+      QTest::newRow(qPrintable(QString("%1x%2").arg(s.width()).arg(s.height()))) << device(s.width(), s.height());
   }
 
  private slots:
@@ -113,6 +127,7 @@ class LayoutFit : public QObject {
         }
       }
     }
+    for (const QString& o : off) qWarning("%s", qPrintable(o));
     QVERIFY2(off.isEmpty(), qPrintable(off.join("\n")));
   }
 
@@ -122,7 +137,7 @@ class LayoutFit : public QObject {
   void codePlacedThingsAreOnStage() {
     QFETCH(Device, dev);
     const layout::ScreenDesign& menub = *layout::findScreen("menub");
-    const qreal menuY = (menub.size.height() - dev.h) / 2 + 35;
+    const qreal menuY = (menub.size.height() - dev.stage.height()) / 2 + 35;
     QVERIFY(Placed(menub, dev).fits(Placed(menub, dev).onStage(QRectF(510, menuY, 273, 273))));
 
     // The info line the code writes at (130, 100): its text, some 200 px, must show.
@@ -162,7 +177,7 @@ class LayoutFit : public QObject {
 
   // The friends grid (seven portraits of 105 to a row from x 100) fits a phone; an iPad cuts its edges.
   void friendsGridFitsThePhone() {
-    const Device dev{1334, 750, false};
+    const Device dev = device(1334, 750);
     const layout::ScreenDesign& d = *layout::findScreen("friends");
     const Placed p(d, dev);
     QVERIFY(p.fits(p.onStage(QRectF(100, 100, 200 * 6 + 105, 200 * 2 + 105))));

@@ -33,8 +33,9 @@ class SandboxCollectionTest : public QObject {
   }
   QStringList goback(const ApiReply& r) {
     QStringList named;
-    if (r.json.is_object() && r.json["goback"].is_array())
-      for (const Json& e : r.json["goback"]) named << QString::fromStdString(e.value("col", ""));
+    const auto list = r.json.is_object() ? r.json.find("goback") : r.json.end();
+    if (list != r.json.end() && list->is_array())
+      for (const Json& e : *list) named << QString::fromStdString(e.value("col", ""));
     return named;
   }
 

@@ -148,8 +148,15 @@ class SandboxGuildsTest : public QObject {
     QFETCH(QString, msg);
     found(alice, "Lions");
     QList<Player> placed;
-    for (int i = 0; i < masters; ++i) join(alice, placed.emplace_back(s->player(QString("Master%1").arg(i))));
-    for (int i = 0; i < apprentices; ++i) join(placed[0], placed.emplace_back(s->player(QString("Appr%1").arg(i))));
+    // Each newcomer is placed before joining: growing the list may move the players already in it.
+    for (int i = 0; i < masters; ++i) {
+      placed << s->player(QString("Master%1").arg(i));
+      join(alice, placed.last());
+    }
+    for (int i = 0; i < apprentices; ++i) {
+      placed << s->player(QString("Appr%1").arg(i));
+      join(placed[0], placed.last());
+    }
     const Player who = inviter == "lord"     ? alice
                        : inviter == "master" ? placed[0]
                        : inviter == "none"   ? s->player("Loner")

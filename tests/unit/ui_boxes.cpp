@@ -62,7 +62,7 @@ class UiBoxesTest : public QObject {
  private:
   platform::Stage* stage = nullptr;
   DisplayObject* screen = nullptr;
-  const cache::NetClassFactory plain;  // portraits load straight from the host
+  const cache::NetClassFactory plain{};  // portraits load straight from the host
 
   // Stage position of the centre of one of a box's buttons.
   static QPointF centreOf(const platform::TextField* b) {

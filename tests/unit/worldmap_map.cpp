@@ -28,6 +28,7 @@ MapFrame frameOf(QSize stage) {
   d.myStageWidth = stage.width();
   d.myStageHeight = stage.height();
   d.myOS = stage.width() == 1024 ? "IPAD" : "";
+  d.iPadStage = d.myOS == "IPAD";
   d.mdx = d.iPad() ? 150 : 0;
   return MapFrame::of(d);
 }
