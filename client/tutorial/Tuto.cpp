@@ -17,6 +17,7 @@
 #include "text/Trad.h"
 
 #include <QCursor>
+#include <QFontMetricsF>
 #include <algorithm>
 
 namespace tutorial {
@@ -31,6 +32,8 @@ constexpr qreal kBoardOverlay = 5800, kDeckOverlay = 10000;
 constexpr qreal kOverlayReach = 2000;
 constexpr qreal kTextWidth = 1000, kTextHeight = 400;
 constexpr int kTextSize = 55;
+// The smallest face a long line may take to stay clear of the exit button.
+constexpr int kSmallestTextSize = 40;
 constexpr unsigned kTextColour = 16777215;
 constexpr qreal kExitAt = 60, kExitSide = 72, kExitMargin = 8;
 // Where the lesson's click lands on a card's box: its left end, away from the eye icon.
@@ -48,6 +51,15 @@ void drop(QPointer<T>& object) {
 }
 
 cards::Item* first(const cards::ListItem* list) { return list ? list->getItem(0) : nullptr; }
+
+QRectF onStage(const DisplayObject* o) { return o->mapRectToScene(QRectF(QPointF(0, 0), o->ownSize())); }
+
+// The lines of the text as they are drawn, on the stage.
+QRectF linesOf(const platform::TextField* t) {
+  const QRectF lines = QFontMetricsF(t->font()).boundingRect(
+      QRectF(QPointF(0, 0), t->ownSize()), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, t->text());
+  return t->mapRectToScene(lines);
+}
 
 }  // namespace
 
@@ -136,7 +148,12 @@ void Tuto::then(Next next) {
 
 void Tuto::listen() {
   stopListening();
-  const auto advance = [this](platform::PointerEvent&) { run(index_ + 1); };
+  const auto advance = [this](platform::PointerEvent&) {
+    // A card's details cover the lesson, whose text gives way to them: a tap meant for them goes
+    // no further, even one that falls past a card won while it turns over.
+    if (c.view.pitem && c.view.pitem->isShown()) return;
+    run(index_ + 1);
+  };
   if (rectangle) overlayClick_ = rectangle->addClickHandler(advance);
   if (libtxt) textClick_ = libtxt->addClickHandler(advance);
 }
@@ -207,6 +224,17 @@ void Tuto::setText(const Step& s) {
     case Place::Top: top = 100; break;
   }
   libtxt->setPos((c.stage.size().width() - kTextWidth) / 2, top);
+  fitClearOfExit();
+}
+
+// A long line near the top may run under the exit button (the deck editor on an iPad): it then
+// takes the largest face that clears the button.
+void Tuto::fitClearOfExit() {
+  libtxt->setFontSize(kTextSize);
+  if (!tutoExit || libtxt->text().isEmpty()) return;
+  const QRectF exit = onStage(tutoExit);
+  for (int size = kTextSize; size > kSmallestTextSize && linesOf(libtxt).intersects(exit); --size)
+    libtxt->setFontSize(size - 1);
 }
 
 void Tuto::moveTo(platform::Screen* screen) {

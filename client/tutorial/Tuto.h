@@ -63,6 +63,7 @@ class Tuto {
   void makeOverlay(qreal side);
   void setSpot(QPointer<platform::EraseShape>& shape, const QRectF& where, bool round);
   void setText(const Step& step);
+  void fitClearOfExit();
   // The lesson moves to another screen: its container goes along, its text box is made anew there.
   void moveTo(platform::Screen* screen);
   void addExit();

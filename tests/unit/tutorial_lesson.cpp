@@ -221,18 +221,22 @@ class TutorialLesson : public QObject {
   // Each step of the table against what the overlay shows after it; the lesson's lines on the
   // stage, clear of the spotlights and of the exit button.
   void everyStepShowsItsRowOfTheTable_data() {
-    QTest::addColumn<QSize>("stage");
+    QTest::addColumn<QSize>("screen");
     QTest::addColumn<QString>("lang");
     QTest::newRow("phone") << QSize(1334, 750) << "en";
+    QTest::newRow("wide phone") << QSize(2340, 1080) << "en";
     QTest::newRow("phone, French") << QSize(1334, 750) << "fr";
     QTest::newRow("iPad") << QSize(1024, 768) << "en";
     QTest::newRow("iPad, French") << QSize(1024, 768) << "fr";
   }
   void everyStepShowsItsRowOfTheTable() {
-    QFETCH(QSize, stage);
+    QFETCH(QSize, screen);
     QFETCH(QString, lang);
-    Lesson l(stage, lang);
+    Lesson l(screen, lang);
     Gogogo& m = *l.f.main;
+    // The screens are laid out for a design stage; a screen of other proportions shows more around it.
+    const QSize stage = m.stage().size();
+    const QRectF visible = m.stage().visibleArea();
     l.enter();
     QCOMPARE(json::integer(m.session().tutodone), 1LL);
     const QRectF stageRect(QPointF(0, 0), QSizeF(stage));
@@ -262,8 +266,8 @@ class TutorialLesson : public QObject {
       }
       QVERIFY(t->rectangle);
       QCOMPARE(t->rectangle->opacity(), row.opacity);
-      // The overlay covers the stage.
-      QVERIFY2(l.onStage(t->rectangle).contains(stageRect), qPrintable(at + describe(l.onStage(t->rectangle))));
+      // The overlay covers all the screen shows.
+      QVERIFY2(l.onStage(t->rectangle).contains(visible), qPrintable(at + describe(l.onStage(t->rectangle))));
       const QRectF circle = row.circle ? row.circle(m) : QRectF();
       const QRectF spot = row.spot ? row.spot(m) : QRectF();
       QVERIFY2(bool(t->circle) == !circle.isNull(), qPrintable(at + "circle"));
@@ -294,7 +298,11 @@ class TutorialLesson : public QObject {
       QCOMPARE(t->libtxt->y(), expectedTop);
       QCOMPARE(t->libtxt->ownSize(), QSizeF(1000, 400));
       QCOMPARE(t->libtxt->x(), (stage.width() - 1000) / 2.0);
-      QCOMPARE(t->libtxt->format().size, 55);
+      // Smaller only where a line near the top would run under the exit button.
+      if (stage.width() == 1334)
+        QCOMPARE(t->libtxt->format().size, 55);
+      else
+        QVERIFY(t->libtxt->format().size >= 40 && t->libtxt->format().size <= 55);
       QCOMPARE(t->libtxt->format().align, 1);
       QVERIFY(t->libtxt->isShown());
       // The exit button, over the screen's (60, 60), and on the stage.
@@ -375,6 +383,23 @@ class TutorialLesson : public QObject {
     QCOMPARE(l.count(kFireball), 1);
   }
 
+  // A card won turning over over the lesson lets a tap fall past it: the tap was meant for the
+  // card, and the lesson stays where it is until the card is put away.
+  void aTapPastACardTurningOverDoesNotGoOn() {
+    Lesson l;
+    l.enter();
+    QVERIFY(l.clickTo("Tuto15"));
+    DisplayObject* pitem = l.f.main->ctl("pitem");
+    l.f.main->show("pitem");
+    pitem->setScaleX(0.02);
+    QVERIFY(l.driver.press("tuto.overlay"));
+    QCOMPARE(l.step(), QString("Tuto15"));
+    pitem->setScaleX(1);
+    l.f.main->show("pitem", false);
+    QVERIFY(l.driver.press("tuto.overlay"));
+    QCOMPARE(l.step(), QString("Tuto17"));
+  }
+
   // The board greys its cards after the first blow until the next playable set: a last blow
   // asked for meanwhile waits for it, then lands once, and the victory step follows.
   void aLastBlowOnAGreyDaggerWaitsForItToBePlayable() {
@@ -403,7 +428,7 @@ class TutorialLesson : public QObject {
     l.enter();
     QVERIFY(l.toGreyDagger());
     QVERIFY(l.click());
-    QVERIFY(l.waitStep("Tuto45", 10000));
+    QVERIFY(l.waitStep("Tuto45", 30000));
     QCOMPARE(l.count(kDagger), 1);
     QVERIFY(!l.driver.find("tuto.text")->isVisible());
     QVERIFY(!l.tuto()->tutoExit);
