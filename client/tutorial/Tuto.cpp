@@ -301,8 +301,10 @@ void Tuto::playFirst(cards::ListItem* list, std::function<void()> done) { tryPla
 
 void Tuto::tryPlay(cards::ListItem* list, int waited, std::function<void()> done) {
   cards::Item* card = first(list);
-  // The board greys every card while a move waits for the server, until the next playable set.
-  if (card && card->state == 0 && waited < durations::kLessonCardPatience) {
+  // The board greys every card while a move waits for the server, until the next playable set,
+  // and a list is empty a moment while the board redraws it: both are waited for, a while.
+  const int patience = card ? durations::kLessonCardPatience : durations::kLessonCardRedraw;
+  if ((!card || card->state == 0) && waited < patience) {
     retry_ = platform::Timers::setTimeout(durations::kLessonCardRetry, [this, list, waited, done] {
       retry_ = 0;
       tryPlay(list, waited + durations::kLessonCardRetry, done);

@@ -68,7 +68,7 @@ class Tuto {
   void moveTo(platform::Screen* screen);
   void addExit();
   // A click to the first card of the list, once it can be played (a card the board still shows
-  // grey would ignore it); none when the list is empty. Then `done`.
+  // grey would ignore it); none when the list stays empty. Then `done`.
   void playFirst(cards::ListItem* list, std::function<void()> done);
   void tryPlay(cards::ListItem* list, int waited, std::function<void()> done);
   void clearTimers();

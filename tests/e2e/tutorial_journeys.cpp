@@ -145,10 +145,11 @@ class TutorialJourneys : public QObject {
       tutorial::Tuto* t = l.tuto();
       if (meet.step == QString("Tuto19")) fireball = f.client->cards().myLReady->getItem(0)->name;
       if (meet.step == QString("Tuto31")) dagger = f.client->cards().myLMyInused->getItem(0)->name;
-      if (meet.step == QString("Tuto45")) QVERIFY(s.waitFor([&] { return f.client->shown("victory"); }, "victory"));
+      if (meet.step == QString("Tuto45"))
+        QVERIFY(s.waitFor([&] { return f.client->shown("victory"); }, "victory", 40000));
       if (meet.step == QString("Tuto60") || meet.step == QString("Tuto40")) {
         // The last blow waits for the dagger to be playable again, then the fight part ends.
-        QVERIFY2(s.waitFor([&] { return !t->rectangle && !t->libtxt && !t->tutoExit; }, "fight-part-end"),
+        QVERIFY2(s.waitFor([&] { return !t->rectangle && !t->libtxt && !t->tutoExit; }, "fight-part-end", 40000),
                  qPrintable(at + "left over"));
         continue;
       }

@@ -421,6 +421,23 @@ class TutorialLesson : public QObject {
     QCOMPARE(l.count(kDagger), 2);
   }
 
+  // The board redraws the cards in play while the last blow waits: the list is empty a moment,
+  // and the blow lands once the dagger is back and playable.
+  void aLastBlowWaitsOutARedrawOfTheCardsInPlay() {
+    Lesson l;
+    l.enter();
+    QVERIFY(l.toGreyDagger());
+    QVERIFY(l.click());
+    l.f.line(kNoneInPlay);
+    QVERIFY(!l.f.main->cards().myLMyInused->getItem(0));
+    QTest::qWait(platform::Timers::scaled(durations::kLessonCardRetry) * 2);
+    QCOMPARE(l.step(), QString("Tuto40"));
+    l.f.line(kInPlay);
+    l.f.line(kDaggerPlayable);
+    QTRY_COMPARE(l.count(kDagger), 2);
+    QVERIFY(l.waitStep("Tuto45"));
+  }
+
   // A victory that never comes: the dagger stays grey, the lesson gives up its last blow and
   // leaves the board to the player, who plays on.
   void aDaggerThatStaysGreyLeavesTheBoardToThePlayer() {
