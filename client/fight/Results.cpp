@@ -86,9 +86,12 @@ void Results::doWin(const Json& idg) {
 }
 
 void Results::onDoWinRew(const QByteArray& body) {
+  const ResultsView& v = f.context().view.results;
+  // The victory screen put away before its rewards came (the lesson went on to the deck editor):
+  // the cards won would turn over on whatever screen came next.
+  if (v.victory && !v.victory->isVisible()) return;
   auto reply = json::parse(body);
   rewtodisp = reply ? *reply : Json::object();
-  const ResultsView& v = f.context().view.results;
   write(v.vgold, QString());
   write(v.vxp, QString());
   doEachRew();

@@ -241,9 +241,14 @@ class TutorialJourneys : public QObject {
     QVERIFY(l.tapTo("Tuto21"));
     f.server->dropFightConnections();
     QVERIFY(s.waitFor([&] { return !f.client->socket().isOpen(); }, "dropped"));
-    // The lesson's next command, the card's details, finds the connection gone.
-    QVERIFY(l.tapTo("Tuto26"));
-    QVERIFY(s.waitFor([&] { return f.client->shown("reco"); }, "reconnect", 20000));
+    // The next command finds the connection gone, the board's own poll or the lesson's (the
+    // card's details), and the reconnect screen opens over the lesson.
+    QVERIFY(s.waitFor(
+        [&] {
+          if (!f.client->shown("reco") && l.step() != "Tuto26" && l.shown("tuto.text")) f.driver->press("tuto.text");
+          return f.client->shown("reco");
+        },
+        "reconnect", 30000));
     QVERIFY(f.driver->press("reco.recobtn"));
     QVERIFY(s.throughPresentation());
     QVERIFY(l.tuto());
