@@ -52,6 +52,7 @@ struct FightClient {
                                                                  [](const QString&) {},
                                                                  [] {},
                                                                  [] {},
+                                                                 [] {},
                                                                  [] { return nullptr; },
                                                                  [] {}});
     fight->wireBoard();

@@ -18,10 +18,12 @@
 #include "character/CharacterCreation.h"
 #include "character/MenuHeader.h"
 #include "collection/Collection.h"
+#include "collection/DeckEditor.h"
 #include "fight/Fight.h"
 #include "fight/FightSession.h"
 #include "fight/FightView.h"
 #include "fight/PlayerPopup.h"
+#include "fight/Results.h"
 #include "layout/Layers.h"
 #include "layout/LayoutData.h"
 #include "net/ApiClient.h"
@@ -42,6 +44,7 @@
 #include "social/ProposalsToMe.h"
 #include "social/Social.h"
 #include "text/Trad.h"
+#include "tutorial/Tutorial.h"
 #include "ui/Dialogs.h"
 #include "ui/LabeledCircle.h"
 #include "ui/Perso.h"
@@ -243,6 +246,7 @@ void Gogogo::createSubsystems() {
       [this](const QString& what) { onError(what); },
       [this] { social_->doExitVersus(); },
       [this] { startup_->doTutoDone(); },
+      [this] { tutorial_->start(); },
       [this] { return header_->myImage.data(); },
       [this] { header_->setPersoImg(); },
   });
@@ -292,6 +296,21 @@ void Gogogo::createSubsystems() {
       [this] { showmenu(); },
       [this] { fight_->checkExistGame(); },
       [this] { header_->setPersoBag(); },
+  });
+  tutorial_ = std::make_unique<tutorial::Tutorial>(tutorial::Tutorial::Context{
+      *stage_,
+      *trad_,
+      *cards_,
+      tutorial::TutorialView::resolve(screens_),
+      [this] { header_->getMyPerso(); },
+      [this](const QString& dbid) { fight_->getItemSock(dbid); },
+      [this] { fight_->rewClean(); },
+      [this](const QString& side) { fight_->pdispdo(side); },
+      [this] { fight_->popup().pdispExit(); },
+      [this] { fight_->results().leaveVictory(); },
+      [this] { collection_->godeck(); },
+      [this] { collection_->deck().gonext(); },
+      [this] { collection_->deck().exitDoBag(); },
   });
 }
 
@@ -356,6 +375,7 @@ DisplayObject* Gogogo::ctl(const QString& path) const {
   if (path == "yougear") return gears_.yougear;
   if (path == "welcome") return startup_ ? startup_->welcome.data() : nullptr;
   if (path.startsWith("worldmap.")) return worldMap_ ? worldMap_->control(path.mid(9)) : nullptr;
+  if (path.startsWith("tuto.")) return tutorial_ ? tutorial_->control(path.mid(5)) : nullptr;
   return screens_.find(path);
 }
 

@@ -63,6 +63,9 @@ class Social;
 namespace collection {
 class Collection;
 }
+namespace tutorial {
+class Tutorial;
+}
 
 class Startup;
 class FightReplay;
@@ -87,7 +90,8 @@ class Gogogo : public QObject {
   platform::Screens& screens() { return screens_; }
   platform::Screen* screen(const QString& name) const { return screens_.screen(name); }
   // "menub.worldbtn": a named control of a screen; "mygear", "welcome": members of the main object;
-  // "worldmap.3", "worldmap.exit": a dot and the exit button of the open world map.
+  // "worldmap.3", "worldmap.exit": a dot and the exit button of the open world map;
+  // "tuto.overlay", "tuto.text", "tuto.exit": the running tutorial's overlay, lesson text and exit button.
   // For the automation driver and tests; subsystems hold typed views of their controls.
   platform::DisplayObject* ctl(const QString& path) const;
   template <class T>
@@ -133,6 +137,7 @@ class Gogogo : public QObject {
   social::Social& social() const { return *social_; }
   social::FightRequestPoll& fightRequests() const;
   collection::Collection& collection() const { return *collection_; }
+  tutorial::Tutorial& tutorial() const { return *tutorial_; }
 
   // --- operations of the main object (named as the game knows them) ---------
   void showmenu();
@@ -213,6 +218,7 @@ class Gogogo : public QObject {
   std::unique_ptr<fight::Fight> fight_;
   std::unique_ptr<social::Social> social_;
   std::unique_ptr<collection::Collection> collection_;
+  std::unique_ptr<tutorial::Tutorial> tutorial_;
   net::ReplayByteChannel* replayChannel_ = nullptr;
   std::unique_ptr<FightReplay> replay_;
 };

@@ -119,7 +119,10 @@ bool Driver::press(const QString& path, QString* why) {
     if (why) *why = path + " is not shown";
     return false;
   }
-  m.stage().pressAt(o->stageCentre());
+  // The middle of what the stage shows of it: the tutorial's overlay reaches far past the stage.
+  const QRectF onStage =
+      o->mapRectToScene(QRectF(QPointF(0, 0), o->ownSize())) & QRectF(QPointF(0, 0), m.stage().size());
+  m.stage().pressAt(onStage.isEmpty() ? o->stageCentre() : onStage.center());
   return true;
 }
 

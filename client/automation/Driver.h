@@ -23,7 +23,8 @@ class Driver {
   // "screen.control", "dialog.text|input|b1|b2", "option.<label>" (the topmost option box),
   // "perso:<userid>" (a portrait of a friend grid, the request list or the guild tree),
   // "card:I<dbid>", "list:<list name>:<n>" (the n-th card of a card list, from 1),
-  // "slot:<slot key>" (the card in a deck editor slot), "mygear", "welcome".
+  // "slot:<slot key>" (the card in a deck editor slot), "mygear", "welcome",
+  // "tuto.overlay", "tuto.text", "tuto.exit" (the running tutorial's).
   platform::DisplayObject* find(const QString& path, QString* why = nullptr) const;
   ui::DialogueBox* topDialog() const;
   ui::OptionBox* topOptionBox() const;

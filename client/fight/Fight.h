@@ -75,6 +75,8 @@ class Fight : public net::FightMessageSink {
     std::function<void()> doExitVersus;
     // Marks the tutorial done, on the device and on the server.
     std::function<void()> doTutoDone;
+    // The tutorial's lesson over the board.
+    std::function<void()> startTutorial;
     // The player's own portrait of the menu header, and putting it back where it belongs.
     std::function<ui::Perso*()> myImage;
     std::function<void()> setPersoImg;

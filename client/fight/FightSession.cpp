@@ -170,7 +170,11 @@ void FightSession::exitVS() {
   }
   versusClick_ = 0;
   platform::setShown(c.view.board.onfight, true);
-  if (!json::truthy(c.session.tutodone) && c.doTutoDone) c.doTutoDone();
+  if (!json::truthy(c.session.tutodone)) {
+    if (c.startTutorial) c.startTutorial();
+    // Done from now on, even for a player who leaves the lesson or the application halfway.
+    if (c.doTutoDone) c.doTutoDone();
+  }
   if (refreshmeall()) startTimers();
 }
 

@@ -86,9 +86,12 @@ void Results::doWin(const Json& idg) {
 }
 
 void Results::onDoWinRew(const QByteArray& body) {
+  const ResultsView& v = f.context().view.results;
+  // The victory screen put away before its rewards came (the lesson went on to the deck editor):
+  // the cards won would turn over on whatever screen came next.
+  if (v.victory && !v.victory->isVisible()) return;
   auto reply = json::parse(body);
   rewtodisp = reply ? *reply : Json::object();
-  const ResultsView& v = f.context().view.results;
   write(v.vgold, QString());
   write(v.vxp, QString());
   doEachRew();
@@ -132,6 +135,11 @@ void Results::rewClean() {
 }
 
 void Results::doWinEnd() {
+  leaveVictory();
+  f.context().showmenu();
+}
+
+void Results::leaveVictory() {
   const Fight::Context& c = f.context();
   rewtodisp = Json::array();
   c.cards.pitemanim = 0;
@@ -142,7 +150,6 @@ void Results::doWinEnd() {
   if (platform::DisplayObject* btn = c.view.results.victoryBtn) btn->removeHandler(victoryBtn_);
   victoryBtn_ = 0;
   platform::setShown(c.view.results.victory, false);
-  c.showmenu();
 }
 
 }  // namespace fight

@@ -28,6 +28,8 @@ class Results {
   void doEachRew();
   void rewClean();
   void doWinEnd();
+  // The victory screen and its rewards put away, without the menu (the tutorial goes on elsewhere).
+  void leaveVictory();
 
   Json rewtodisp;  // the reward reply while its cards are shown
 

@@ -17,6 +17,12 @@ inline constexpr int kGiveUpPause = 1000;       // after "killme|"
 
 // One-shot delays.
 inline constexpr int kGuildReload = 1000;  // the guild screen opens again after a change
+// The tutorial.
+inline constexpr int kLessonCardPlay = 2000;       // a card the lesson played takes effect before the next step
+inline constexpr int kLessonPause = 1000;          // the last blow before the victory step; the slide to the equipment
+inline constexpr int kLessonCardRetry = 500;       // a card still grey is tried again after this
+inline constexpr int kLessonCardPatience = 30000;  // and for this long at most; then the lesson goes on without it
+inline constexpr int kLessonCardRedraw = 3000;     // a list without the card the lesson plays, for this long at most
 
 // Animations.
 inline constexpr int kPlayFlight = 1000;  // a played card flies to a side

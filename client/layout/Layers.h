@@ -15,6 +15,8 @@ inline constexpr double kWorldMapExit = 395;  // its exit button, which does not
 inline constexpr double kWelcomeFire = 398;   // the fire of the sign-in, burning round the name
 inline constexpr double kWelcome = 400;       // the player's name at sign-in
 inline constexpr double kPlayerPopup = 480;   // the player details popup `pdisp`
+inline constexpr double kTutorialText = 490;  // the tutorial's lesson text, above the popups it explains
+inline constexpr double kTutorialExit = 495;  // the tutorial's exit button
 inline constexpr double kBusy = 500;          // the busy indicators `mygear`, `yougear`
 inline constexpr double kReconnect = 550;     // the reconnect screen
 inline constexpr double kDialog = 600;        // message boxes over every screen
@@ -27,5 +29,8 @@ inline constexpr double kTopDialog = 600;   // a message box over the top layer 
 
 // Inside the fight board.
 inline constexpr double kStatPicture = 300;  // stat pictures over the board's panes
+
+// Inside the screen the tutorial lies on (the board, the victory screen, the deck editor).
+inline constexpr double kTutorial = 400;  // its overlay, over everything the screen holds
 
 }  // namespace layers

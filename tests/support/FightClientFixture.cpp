@@ -4,9 +4,10 @@
 #include "fight/FightSession.h"
 #include "platform/Stage.h"
 
-FightClientFixture::FightClientFixture(int delayMs, const QSize& stage) {
+FightClientFixture::FightClientFixture(int delayMs, const QSize& stage, const QString& lang) {
   OfflineOptions options;
   options.stage = stage;
+  options.lang = lang;
   options.servers = OfflineOptions::Servers::Silent;
   options.timeScale = 0.05;
   options.headless = true;

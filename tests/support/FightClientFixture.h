@@ -16,8 +16,8 @@
 class FightClientFixture {
  public:
   // delayMs: the fake server is that far away, each way; `stage`: the screen as the device reports it.
-  explicit FightClientFixture(int delayMs = 0, const QSize& stage = QSize(1334, 750));
-  explicit FightClientFixture(const QSize& stage) : FightClientFixture(0, stage) {}
+  explicit FightClientFixture(int delayMs = 0, const QSize& stage = QSize(1334, 750), const QString& lang = "en");
+  explicit FightClientFixture(const QSize& stage, const QString& lang = "en") : FightClientFixture(0, stage, lang) {}
   ~FightClientFixture();
 
   fight::Fight& fight() const { return main->fight(); }
