@@ -65,12 +65,14 @@ struct Lesson {
   bool waitStep(const QString& name, int ms = 5000) const {
     return QTest::qWaitFor([&] { return step() == name; }, ms);
   }
-  // Clicks from step to step until `name` shows, waiting out the steps that take no click.
+  // Clicks from step to step until `name` shows, waiting out the steps that take no click (a
+  // play that finds no card waits for the list a while before the lesson goes on).
   bool clickTo(const QString& name) {
     for (int i = 0; i < 40 && step() != name; ++i) {
       const QString before = step();
       if (!click()) return false;
-      if (step() == before && !QTest::qWaitFor([&] { return step() != before; }, 3000)) return false;
+      const int patience = 3000 + durations::kLessonCardRedraw;
+      if (step() == before && !QTest::qWaitFor([&] { return step() != before; }, patience)) return false;
     }
     return step() == name;
   }
@@ -445,7 +447,7 @@ class TutorialLesson : public QObject {
     l.enter();
     QVERIFY(l.toGreyDagger());
     QVERIFY(l.click());
-    QVERIFY(l.waitStep("Tuto45", 30000));
+    QVERIFY(l.waitStep("Tuto45", durations::kLessonCardPatience + 10000));
     QCOMPARE(l.count(kDagger), 1);
     QVERIFY(!l.driver.find("tuto.text")->isVisible());
     QVERIFY(!l.tuto()->tutoExit);
