@@ -87,7 +87,10 @@ class GlowEffect : public QGraphicsEffect {
     const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
     if (source.isNull()) return;
     const QTransform world = painter->worldTransform();
-    const int r = int(std::lround(radius_ * std::sqrt(std::abs(world.determinant()))));
+    // The pulse wanders over a hundred radii; drawn in steps of a few pixels (which the eye does
+    // not tell apart in a blur) they all stay kept, and a frame blurs nothing.
+    const int exact = int(std::lround(radius_ * std::sqrt(std::abs(world.determinant()))));
+    const int r = exact <= 0 ? 0 : std::max(kRadiusStep, (exact + kRadiusStep / 2) / kRadiusStep * kRadiusStep);
     painter->save();
     // Pixel for pixel: an unscaled copy, which the raster engine does fastest without smoothing.
     painter->setWorldTransform(QTransform());
@@ -112,13 +115,15 @@ class GlowEffect : public QGraphicsEffect {
 
   const QImage& halo(const QPixmap& source, int r) {
     // The item may be drawn again for a frame; what counts is whether its pixels changed.
-    const QImage src = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The same picture is neither converted nor hashed again.
     if (source.cacheKey() != pictureKey_) {
       pictureKey_ = source.cacheKey();
-      const size_t key = qHashBits(src.constBits(), src.sizeInBytes(), qHash(src.size()));
+      src_ = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      const size_t key = qHashBits(src_.constBits(), src_.sizeInBytes(), qHash(src_.size()));
       if (key != sourceKey_) halos_.clear();
       sourceKey_ = key;
     }
+    const QImage& src = src_;
     if (colour_.rgb() != tint_) {
       halos_.clear();
       tint_ = colour_.rgb();
@@ -144,11 +149,14 @@ class GlowEffect : public QGraphicsEffect {
     return halos_.back().second;
   }
 
-  static constexpr std::size_t kKept = 16;
+  static constexpr int kRadiusStep = 4;
+  // Every step of radius up to the largest a pulse reaches (255 / 2.5 at the stage's scale).
+  static constexpr std::size_t kKept = 32;
   QGraphicsItem* target_;
   QColor colour_ = Qt::white;
   qreal radius_ = 0, opacity_ = 0, widest_ = 0;
-  qint64 pictureKey_ = 0;  // the item's picture last drawn, and a hash of its pixels
+  qint64 pictureKey_ = 0;  // the item's picture last drawn, its pixels, and a hash of them
+  QImage src_;
   size_t sourceKey_ = 0;
   QRgb tint_ = 0;
   std::vector<std::pair<int, QImage>> halos_;  // blur radius in pixels -> glow, oldest first
