@@ -8,7 +8,6 @@
 #include "app/Startup.h"
 #include "character/MenuHeader.h"
 #include "platform/Browser.h"
-#include "platform/Http.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Picture.h"
 #include "text/Trad.h"
@@ -273,8 +272,7 @@ class StartupJourneys : public QObject {
     QVERIFY(f.restartServer());
     // A request that failed while the server was down raises the screen again when its failure
     // arrives, even after the button: the press waits for every such failure to be in.
-    QVERIFY(automation::Driver::waitUntil(
-        [] { return platform::Http::requestsEnded() == platform::Http::requestsStarted(); }, 20000));
+    QVERIFY(automation::Driver::waitUntil(E2EFixture::repliesAllIn, 20000));
     QVERIFY(f.driver->press("reco.recobtn"));
     // Signed in again: one token request, then the menu's summary, and no new failure.
     QVERIFY(automation::Driver::waitUntil([&] { return f.countRequests("api", "/V1/persos/") > 0; }, 20000));

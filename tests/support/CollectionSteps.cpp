@@ -1,7 +1,5 @@
 #include "CollectionSteps.h"
 
-#include "platform/Http.h"
-
 #include "ApiRequest.h"
 #include "automation/Driver.h"
 #include "cards/Cards.h"
@@ -78,7 +76,7 @@ bool CollectionSteps::settled(int timeoutMs) {
       [this] {
         if (f.client->collection().inMouseHandler || platform::Tween::running() > 0) return false;
         // Every reply asked for has been handled (a call the sandbox has seen may not be answered yet).
-        if (platform::Http::requestsEnded() != platform::Http::requestsStarted()) return false;
+        if (!E2EFixture::repliesAllIn()) return false;
         cards::Cards& c = cards();
         for (cards::ListItem* l : {c.myLLib, c.myLBag, c.myMLLib, c.myMLSold, c.myMLMarket})
           if (l && l->gear && l->gear->isVisible()) return false;

@@ -1,5 +1,7 @@
 #include "E2EFixture.h"
 
+#include "platform/Http.h"
+
 #include "DelayingByteChannel.h"
 #include "app/DeviceIdentity.h"
 #include "platform/Browser.h"
@@ -101,6 +103,8 @@ void E2EFixture::stopClient() {
 bool E2EFixture::menuReady(const Gogogo* c) {
   return c && c->shown("menub") && !c->text("menub.player").isEmpty() && !c->shown("reco");
 }
+
+bool E2EFixture::repliesAllIn() { return platform::Http::requestsEnded() == platform::Http::requestsStarted(); }
 
 bool E2EFixture::waitForMenu(int timeoutMs) {
   return automation::Driver::waitUntil([this] { return menuReady(client.get()); }, timeoutMs);

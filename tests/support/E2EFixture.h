@@ -34,6 +34,8 @@ class E2EFixture {
                                      const QString& recordFightTo = {});
   // The main menu shows the header from the character summary, and no reconnect screen.
   static bool menuReady(const Gogogo* client);
+  // Every HTTP request the process started has had its reply (or failure) handled.
+  static bool repliesAllIn();
   void stopClient();
   // Waits until the main menu shows the header from the character summary.
   bool waitForMenu(int timeoutMs = 20000);
